@@ -1,0 +1,2 @@
+// The record loop (to come).
+namespace oberstufe {}

@@ -1,0 +1,7 @@
+#include "engine/report/bloecke.hpp"
+
+namespace oberstufe {
+
+Ergebnisse vornote_block(const tSchueler&) { return {}; }
+
+}  // namespace oberstufe

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/model/erg.hpp"
+#include "engine/model/fach.hpp"
+#include "engine/model/kurs.hpp"
+#include "engine/model/menge.hpp"
+#include "engine/model/semester.hpp"
+#include "engine/model/semester_kette.hpp"
+
+namespace oberstufe {
+namespace {
+
+TEST(Standardordnung, EnumerationsCompareByOrdinalNotByIdentifier) {
+  EXPECT_LT(tFach::f_Deutsch, tFach::f_Bildende_Kunst);
+  EXPECT_GT(bezeichner(tFach::f_Deutsch), bezeichner(tFach::f_Bildende_Kunst));
+  EXPECT_LT(tSemester::s10, tSemester::s11_1);
+  EXPECT_LT(tSemester::s11_2, tSemester::s11);
+  EXPECT_LT(tSemester::s11, tSemester::s12_1);
+}
+
+TEST(Standardordnung, CoursesOrderByKindFirstAndKeepPositionTwins) {
+  const tKurs gk{tFachArt::sGK, 4, tFach::f_Sonstige, tSemester::s13_2, 15, 9};
+  const tKurs lk{tFachArt::sLK, 1, tFach::f_Deutsch, tSemester::s12_1, 1, 1};
+  EXPECT_LT(gk, lk);
+  tKurs zwilling = gk;
+  zwilling.kurs_position = 10;
+  EXPECT_EQ(menge(std::vector<tKurs>{zwilling, gk, gk}).size(), 2u);
+  tKurs ohne_punkte = gk;
+  ohne_punkte.kurs_punkte = -1;
+  tKurs null_punkte = gk;
+  null_punkte.kurs_punkte = 0;
+  EXPECT_LT(ohne_punkte, null_punkte);
+}
+
+TEST(Standardordnung, ResultsSortByNumberThenUnsignedBytes) {
+  EXPECT_LT((tErg{9, "Z"}), (tErg{10, "A"}));
+  EXPECT_LT((tErg{1, " 4 Kurse"}), (tErg{1, "2 Kurse"}));
+  EXPECT_LT((tErg{1, "Zebra"}), (tErg{1, "\xC3\x9C" "ber"}));
+  EXPECT_LT((tErg{1, ""}), (tErg{1, "a"}));
+  EXPECT_LT((tErg{1, "abc"}), (tErg{1, "abcd"}));
+  EXPECT_LT((tErg{2, "gr. Latinum: Nein"}), (tErg{2, "kl. Latinum: Nein"}));
+}
+
+TEST(Standardordnung, ListsCompareElementwiseWithPrefixFirst) {
+  const std::vector<int> leer;
+  const std::vector<int> a{1};
+  const std::vector<int> ab{1, 2};
+  EXPECT_LT(leer, a);
+  EXPECT_LT(a, ab);
+  EXPECT_FALSE(ist_element(1, leer));
+  EXPECT_TRUE(ist_element(2, std::vector<int>{2, 2}));
+}
+
+TEST(Halbjahreskette, SuccessorAndPredecessor) {
+  EXPECT_FALSE(naechstes_semester(tSemester::s13_2));
+  EXPECT_FALSE(naechstes_semester(tSemester::s11));
+  EXPECT_FALSE(voriges_semester(tSemester::s10_1));
+  EXPECT_EQ(naechstes_semester(tSemester::s11_2), tSemester::s12_1);
+  for (auto h : {tSemester::s10_1, tSemester::s10_2, tSemester::s11_1, tSemester::s11_2, tSemester::s12_1,
+                 tSemester::s12_2, tSemester::s13_1}) {
+    EXPECT_EQ(voriges_semester(*naechstes_semester(h)), h);
+  }
+}
+
+}  // namespace
+}  // namespace oberstufe
