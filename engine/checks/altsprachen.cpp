@@ -73,9 +73,7 @@ bool hat_latinum_spaet(const tSchueler& s) {
          bestanden_in(s, tFach::f_Lateinisch, {S::s13_2});
 }
 
-bool hat_latinum_abifach(const tSchueler& s) {
-  return abifach_mit(s, tFach::f_Lateinisch, 3, schriftlich_bestanden);
-}
+bool hat_latinum_abifach(const tSchueler& s) { return abifach_mit(s, tFach::f_Lateinisch, 3, schriftlich_bestanden); }
 
 bool hat_latinum(const tSchueler& s) {
   return hat_latinum_ab_6(s) || hat_latinum_ab_7(s) || hat_latinum_ab_9(s) || hat_latinum_spaet(s) ||
@@ -90,12 +88,8 @@ bool graecum_lk(const tSchueler& s) {
   return griechisch_11_bis_13(s) && bestanden_in(s, tFach::f_Griechisch, {S::s12_2, S::s13_1, S::s13_2}, tFachArt::sLK);
 }
 
-bool hat_graecum_abifach(const tSchueler& s) {
-  return abifach_mit(s, tFach::f_Griechisch, 3, schriftlich_bestanden);
-}
+bool hat_graecum_abifach(const tSchueler& s) { return abifach_mit(s, tFach::f_Griechisch, 3, schriftlich_bestanden); }
 
-bool hat_graecum(const tSchueler& s) {
-  return graecum_abschlusskurs(s) || graecum_lk(s) || hat_graecum_abifach(s);
-}
+bool hat_graecum(const tSchueler& s) { return graecum_abschlusskurs(s) || graecum_lk(s) || hat_graecum_abifach(s); }
 
 }  // namespace oberstufe

@@ -15,9 +15,7 @@ constexpr std::string_view meldung_ausgleich = "Defizite können nicht ausgeglic
 
 constexpr int ausgleich_ab_punkte = 7;
 
-std::vector<tKurs> kurse_11_2(const tSchueler& s) {
-  return kurse_in_semestern(s.schueler_wahlen, {tSemester::s11_2});
-}
+std::vector<tKurs> kurse_11_2(const tSchueler& s) { return kurse_in_semestern(s.schueler_wahlen, {tSemester::s11_2}); }
 
 bool musisch(tFach fach) {
   for (auto f : ausgleich_musisch_faecher) {
@@ -37,9 +35,7 @@ std::vector<tFach> faecher_11_2(const tSchueler& s, Passt passt) {
 
 }  // namespace
 
-bool versetzung_13_kurse(const tSchueler& s) {
-  return kurse_punkte_zwischen(kurse_11_2(s), 5, 15).size() > 12;
-}
+bool versetzung_13_kurse(const tSchueler& s) { return kurse_punkte_zwischen(kurse_11_2(s), 5, 15).size() > 12; }
 
 std::vector<tFach> faecher_null_punkte_11_2(const tSchueler& s) {
   return faecher_11_2(s, [](const tKurs& k) { return k.kurs_punkte == 0; });
@@ -59,8 +55,7 @@ Meldungen versetzung12_fehler(const tSchueler& s) {
   if (faecher_null_punkte_11_2(s).size() >= 2) m.push_back(meldung_null_punkte);
   const auto defizite = kurse_punkte_zwischen(kurse_11_2(s), 0, 4).size();
   if (defizite > 2) m.push_back(meldung_defizite);
-  const auto ausgleich =
-      faecher_ausgleich_11_2(s).size() + (faecher_ausgleich_musisch_11_2(s).empty() ? 0u : 1u);
+  const auto ausgleich = faecher_ausgleich_11_2(s).size() + (faecher_ausgleich_musisch_11_2(s).empty() ? 0u : 1u);
   if (defizite == 2 && ausgleich <= 1) m.push_back(meldung_ausgleich);
   return m;
 }

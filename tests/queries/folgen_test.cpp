@@ -1,6 +1,7 @@
+#include "engine/queries/folgen.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/queries/folgen.hpp"
 #include "testdaten.hpp"
 
 namespace oberstufe {
@@ -22,11 +23,8 @@ TEST(SortiertOhne, DropsEachElementOfBAtMostOnce) {
     V a, b, erwartet;
   };
   const Fall faelle[] = {
-      {{1, 2, 3, 5}, {2, 4, 5}, {1, 3}},
-      {{1, 2, 3}, {}, {1, 2, 3}},
-      {{}, {1, 2}, {}},
-      {{1, 1, 2}, {1}, {1, 2}},
-      {{3, 4}, {1, 2}, {3, 4}},
+      {{1, 2, 3, 5}, {2, 4, 5}, {1, 3}}, {{1, 2, 3}, {}, {1, 2, 3}}, {{}, {1, 2}, {}},
+      {{1, 1, 2}, {1}, {1, 2}},          {{3, 4}, {1, 2}, {3, 4}},
   };
   for (const auto& f : faelle) EXPECT_EQ(sortiert_ohne(f.a, f.b), f.erwartet);
 }
@@ -37,13 +35,8 @@ TEST(SortiertEntfernen, FailsOnlyWhenAMissingElementIsPassedInA) {
     std::optional<V> erwartet;
   };
   const Fall faelle[] = {
-      {{1, 2, 3, 5}, {2, 5}, V{1, 3}},
-      {{1, 3, 5}, {2}, std::nullopt},
-      {{1, 2}, {3}, V{1, 2}},
-      {{}, {1}, V{}},
-      {{1, 2}, {}, V{1, 2}},
-      {{1, 1, 2}, {1, 1}, V{2}},
-      {{2, 3}, {1}, std::nullopt},
+      {{1, 2, 3, 5}, {2, 5}, V{1, 3}}, {{1, 3, 5}, {2}, std::nullopt}, {{1, 2}, {3}, V{1, 2}},      {{}, {1}, V{}},
+      {{1, 2}, {}, V{1, 2}},           {{1, 1, 2}, {1, 1}, V{2}},      {{2, 3}, {1}, std::nullopt},
   };
   for (const auto& f : faelle) EXPECT_EQ(sortiert_entfernen(f.a, f.b), f.erwartet);
 }

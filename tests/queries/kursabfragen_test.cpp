@@ -1,6 +1,7 @@
+#include "engine/queries/kursabfragen.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/queries/kursabfragen.hpp"
 #include "testdaten.hpp"
 
 namespace oberstufe {
@@ -35,17 +36,18 @@ TEST(BelegtDurchgehend, EveryHalfYearNeedsAnAcceptableCourse) {
       {"points above 15", {}, 16, true},
   };
   for (const auto& f : faelle) {
-    auto k = std::vector<tKurs>{kurs(A::sLK, F::f_Deutsch, S::s12_1, 5), kurs(A::sGK, F::f_Deutsch, S::s12_2, f.punkte_12_2),
-                                kurs(A::sGK, F::f_Deutsch, S::s13_1, 5), kurs(A::sGK, F::f_Deutsch, S::s13_2, 5)};
+    auto k =
+        std::vector<tKurs>{kurs(A::sLK, F::f_Deutsch, S::s12_1, 5), kurs(A::sGK, F::f_Deutsch, S::s12_2, f.punkte_12_2),
+                           kurs(A::sGK, F::f_Deutsch, S::s13_1, 5), kurs(A::sGK, F::f_Deutsch, S::s13_2, 5)};
     dazu(k, f.dazu);
     EXPECT_EQ(belegt_durchgehend(mit_kursen(k), F::f_Deutsch, S::s12_1, S::s13_2, 1), f.erwartet) << f.name;
   }
 }
 
 TEST(BelegtDurchgehend, RangeMustBeReachableAlongTheChain) {
-  auto k = kurse(A::sGK, F::f_Deutsch, {S::s10, S::s10_1, S::s10_2, S::s11_1, S::s11_2, S::s11, S::s12_1, S::s12_2,
-                                        S::s13_1, S::s13_2, S::sSonder},
-                 5);
+  auto k = kurse(
+      A::sGK, F::f_Deutsch,
+      {S::s10, S::s10_1, S::s10_2, S::s11_1, S::s11_2, S::s11, S::s12_1, S::s12_2, S::s13_1, S::s13_2, S::sSonder}, 5);
   const auto s = mit_kursen(k);
   EXPECT_FALSE(belegt_durchgehend(s, F::f_Deutsch, S::s13_1, S::s12_1, 1));
   EXPECT_FALSE(belegt_durchgehend(s, F::f_Deutsch, S::s10, S::s11_1, 1));

@@ -1,8 +1,9 @@
+#include "engine/queries/punkte.hpp"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "engine/queries/punkte.hpp"
 #include "testdaten.hpp"
 
 namespace oberstufe {
@@ -17,10 +18,9 @@ TEST(Pruefungspunkte, EachCombinationOfPartsRoundsOnceOnTheScaledValue) {
     int erwartet;
   };
   const Fall faelle[] = {
-      {4, {10, 11, 12}, 44},  {4, {10, -1, 11}, 41}, {4, {9, -1, 10}, 37}, {1, {7, 8, -1}, 8},
-      {4, {7, 8, -1}, 30},    {4, {9, -1, -1}, 36},  {4, {-1, 6, 9}, 24},  {4, {-1, -1, 9}, 36},
-      {1, {-1, -1, -1}, 0},   {1, {0, 0, 0}, 0},     {1, {0, -1, -1}, 0},  {1, {20, -1, -1}, 20},
-      {1, {7, 8, 8}, 8},      {1, {6, -1, 7}, 6},    {1, {7, -1, 6}, 7},
+      {4, {10, 11, 12}, 44}, {4, {10, -1, 11}, 41}, {4, {9, -1, 10}, 37}, {1, {7, 8, -1}, 8},   {4, {7, 8, -1}, 30},
+      {4, {9, -1, -1}, 36},  {4, {-1, 6, 9}, 24},   {4, {-1, -1, 9}, 36}, {1, {-1, -1, -1}, 0}, {1, {0, 0, 0}, 0},
+      {1, {0, -1, -1}, 0},   {1, {20, -1, -1}, 20}, {1, {7, 8, 8}, 8},    {1, {6, -1, 7}, 6},   {1, {7, -1, 6}, 7},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(pruefungspunkte(f.faktor, f.punkte), f.erwartet)
@@ -50,9 +50,9 @@ TEST(Punktsummen, LkCountsTwiceAndOnlySgkIsTheGkTotal) {
 }
 
 TEST(FhrNote, TenthsOfAMarkFromTheTotal) {
-  const std::pair<int, int> faelle[] = {{0, 56},   {95, 40},  {96, 39},  {200, 21},  {209, 20},    {210, 19},
-                                        {260, 11}, {261, 10}, {265, 10}, {266, 10},  {323, 10},    {400, 10},
-                                        {-10, 58}, {INT_MAX, 10}, {INT_MIN, 376751573}};
+  const std::pair<int, int> faelle[] = {{0, 56},   {95, 40},  {96, 39},  {200, 21},     {209, 20},
+                                        {210, 19}, {260, 11}, {261, 10}, {265, 10},     {266, 10},
+                                        {323, 10}, {400, 10}, {-10, 58}, {INT_MAX, 10}, {INT_MIN, 376751573}};
   for (auto [summe, note] : faelle) EXPECT_EQ(fhr_note(summe), note) << summe;
 }
 
