@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/model/fach_bereich.hpp"
 #include "engine/model/menge.hpp"
@@ -92,12 +93,13 @@ void sammeln(const Tabelle& tabelle, Meldungen& meldungen, const Argumente&... a
   }
 }
 
-template <class Tabelle, class... Argumente>
-bool irgendeine_verletzt(const Tabelle& tabelle, const Argumente&... argumente) {
-  for (const auto& regel : tabelle) {
-    if (regel.verletzt(argumente...)) return true;
-  }
-  return false;
+// Unrolled over the constant table, so each test is a direct call the compiler can inline:
+// the search asks this millions of times.
+template <const auto& tabelle, class... Argumente>
+bool irgendeine_verletzt(const Argumente&... argumente) {
+  return [&]<std::size_t... i>(std::index_sequence<i...>) {
+    return (tabelle[i].verletzt(argumente...) || ...);
+  }(std::make_index_sequence<tabelle.size()>{});
 }
 
 }  // namespace
@@ -119,7 +121,7 @@ Meldungen FhrRegeln::fehler(const KursZaehlung& k) const {
   return m;
 }
 
-bool FhrRegeln::unzulaessig(const KursZaehlung& k) const { return irgendeine_verletzt(mindestregeln, *this, k); }
+bool FhrRegeln::unzulaessig(const KursZaehlung& k) const { return irgendeine_verletzt<mindestregeln>(*this, k); }
 
 Meldungen FhrRegeln::alle_fehler(const KursZaehlung& k) const {
   Meldungen m = fehler(k);
@@ -127,7 +129,7 @@ Meldungen FhrRegeln::alle_fehler(const KursZaehlung& k) const {
   return m;
 }
 
-bool fhr_maxima_unzulaessig(const KursZaehlung& k) { return k.kurse > 0 && irgendeine_verletzt(obergrenzen, k); }
+bool fhr_maxima_unzulaessig(const KursZaehlung& k) { return k.kurse > 0 && irgendeine_verletzt<obergrenzen>(k); }
 
 Meldungen fhr_maxima_fehler(const KursZaehlung& k) {
   Meldungen m;

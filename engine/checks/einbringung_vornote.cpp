@@ -1,12 +1,239 @@
 #include "engine/checks/einbringung_vornote.hpp"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/model/fach_bereich.hpp"
+#include "engine/model/menge.hpp"
+#include "engine/queries/kursabfragen.hpp"
+
 namespace oberstufe {
 
-std::vector<tKurs> qualikurse(const tSchueler&, const std::vector<tKurs>&) { return {}; }
-bool kurs_zaehlt_als_lk(const tSchueler&, const tKurs&) { return false; }
-std::vector<tKurs> abschlusskurse_der_abifaecher(const tSchueler&) { return {}; }
-Meldungen einbringung_vornote_fehler(const tSchueler&, const std::vector<tKurs>&) { return {}; }
-bool einbringung_vornote_unzulaessig(const tSchueler&, const std::vector<tKurs>&) { return false; }
-Meldungen einbringung_vornote_alle_fehler(const tSchueler&, const std::vector<tKurs>&) { return {}; }
+namespace {
+
+using F = tFach;
+
+constexpr std::array<tSemester, 4> semester_12_13 = {tSemester::s12_1, tSemester::s12_2, tSemester::s13_1,
+                                                     tSemester::s13_2};
+constexpr std::array<tFachArt, 2> lk_facharten = {tFachArt::sLK, tFachArt::sLKe};
+constexpr std::array<tFach, 3> nw_faecher = {F::f_Physik, F::f_Chemie, F::f_Biologie};
+constexpr std::array<tFach, 4> kunstfaecher_12_13 = {F::f_Musik, F::f_Ensemble_Musik, F::f_Darstellendes_Spiel,
+                                                     F::f_Bildende_Kunst};
+
+constexpr std::size_t anzahl_im_bereich(tFachBereich b) {
+  std::size_t n = 0;
+  for (const auto& z : fach_bereich) n += z.bereich == b ? 1 : 0;
+  return n;
+}
+
+// The social sciences in the subject table's row order.
+constexpr auto gw_faecher = [] {
+  std::array<tFach, anzahl_im_bereich(tFachBereich::b_gw)> faecher{};
+  std::size_t n = 0;
+  for (const auto& z : fach_bereich) {
+    if (z.bereich == tFachBereich::b_gw) faecher[n++] = z.fach;
+  }
+  return faecher;
+}();
+
+template <class T, std::size_t N>
+constexpr bool enthalten(const std::array<T, N>& liste, T x) {
+  for (const auto& e : liste) {
+    if (e == x) return true;
+  }
+  return false;
+}
+
+bool abifach_lk_passt_zu_kurs(const tAbiFach& a, const tKurs& k) {
+  return a.abifach_fach == k.kurs_fach && a.abifach_nr <= 2 && enthalten(lk_facharten, k.kurs_fachart);
+}
+
+bool abifach_passt_zu_kurs(const tAbiFach& a, const tKurs& k) { return a.abifach_fach == k.kurs_fach; }
+
+bool kursfach_ist_abifach(const tSchueler& s, const tKurs& k) {
+  for (const auto& a : s.schueler_abifaecher) {
+    if (abifach_passt_zu_kurs(a, k)) return true;
+  }
+  return false;
+}
+
+bool kurs_ist_abifach_abschlusskurs(const tSchueler& s, const tKurs& k) {
+  return k.kurs_semester == tSemester::s13_2 && kursfach_ist_abifach(s, k);
+}
+
+// True when some social science other than history is taken in every half-year 12/1 to 13/2.
+bool gw_ohne_geschichte_12_13(const tSchueler& s) {
+  for (const auto f : gw_faecher) {
+    if (f != F::f_Geschichte && belegt_durchgehend(s, f, tSemester::s12_1, tSemester::s13_2, 1)) return true;
+  }
+  return false;
+}
+
+template <std::size_t N>
+bool ein_fach_mit_mindestens(const KursZaehlung& k, const std::array<tFach, N>& faecher, int mindestens) {
+  for (const auto f : faecher) {
+    if (k.fach(f) >= mindestens) return true;
+  }
+  return false;
+}
+
+bool fremdsprache_min_4_kurse(const KursZaehlung& k, tFach sprache) { return k.fach(sprache) >= 4; }
+bool nw_fach_min_4_kurse(const KursZaehlung& k) { return ein_fach_mit_mindestens(k, nw_faecher, 4); }
+bool kunst_musik_fach_min_2_kurse(const KursZaehlung& k) { return ein_fach_mit_mindestens(k, kunstfaecher_12_13, 2); }
+bool hat_gw_fach_min_4_kurse(const KursZaehlung& k) { return ein_fach_mit_mindestens(k, gw_faecher, 4); }
+
+// Whether K holds a Politikwissenschaft course in the half-year.
+bool semester_politikwissenschaft(const KursZaehlung& k, tSemester h) {
+  return k.fach_semester(F::f_Politikwissenschaft, h) > 0;
+}
+
+}  // namespace
+
+struct VornoteRegelTafel {
+  using R = VornoteRegeln;
+  using Z = KursZaehlung;
+
+  struct Regel {
+    std::string_view meldung;
+    bool (*verletzt)(const R&, const Z&);
+  };
+
+  static bool abifach_vier_kurse_fehlt(const R& r, const Z& k) {
+    for (const auto f : r.abifaecher_mit_vier_kursen_) {
+      if (k.fach(f) <= 3) return true;
+    }
+    return false;
+  }
+
+  static bool abschlusskurs_fehlt(const R& r, const Z& k) {
+    for (const auto f : r.abifaecher_mit_abschlusskurs_) {
+      if (k.fach_semester(f, tSemester::s13_2) == 0) return true;
+    }
+    return false;
+  }
+
+  static bool abschlusskurs_sporttheorie_fehlt(const R& r, const Z& k) {
+    return r.sport_ist_abifach_5_ && k.fach_semester(F::f_SportTheorie, tSemester::s13_2) == 0;
+  }
+
+  static bool sport_einbringung_fehlt(const R& r, const Z& k) {
+    return r.sport_ist_abifach_bis_4_ && (k.fach(F::f_Sport) < 3 || k.fach(F::f_SportTheorie) == 0);
+  }
+
+  static bool hat_fremdsprache_min_4_kurse(const R& r, const Z& k) {
+    for (const auto f : r.fremdsprachen_) {
+      if (fremdsprache_min_4_kurse(k, f)) return true;
+    }
+    return false;
+  }
+
+  static bool politik_13_fehlt(const R& r, const Z& k) {
+    return r.politik_13_gefordert_ &&
+           !(semester_politikwissenschaft(k, tSemester::s13_1) && semester_politikwissenschaft(k, tSemester::s13_2));
+  }
+
+  static constexpr std::array<Regel, 15> regeln = {{
+      {"min. 24 GK", [](const R&, const Z& k) { return k.fachart(tFachArt::sGK) <= 23; }},
+      {"min. 8 LK", [](const R&, const Z& k) { return k.fachart(tFachArt::sLK) <= 7; }},
+      {"Abifächer müssen mit 4 Kursen eingebracht werden", abifach_vier_kurse_fehlt},
+      {"Abschlusskurs des 5. Prüfungsfachs einbringen", abschlusskurs_fehlt},
+      {"Abschlusskurs des 5. Prüfungsfachs einbringen (Sport-Theorie)", abschlusskurs_sporttheorie_fehlt},
+      {"Einbringung 3xSport-Praxis + 1x SportTheorie", sport_einbringung_fehlt},
+      {"4 Kurse Deutsch", [](const R&, const Z& k) { return k.fach(F::f_Deutsch) <= 3; }},
+      {" 4 Kurse einer Fremdsprache", [](const R& r, const Z& k) { return !hat_fremdsprache_min_4_kurse(r, k); }},
+      {"4 Kurse Mathematik", [](const R&, const Z& k) { return k.fach(F::f_Mathematik) <= 3; }},
+      {"4 Kurse einer Naturwissenschaft", [](const R&, const Z& k) { return !nw_fach_min_4_kurse(k); }},
+      {"2 Kurse Physik/Chemie",
+       [](const R&, const Z& k) { return k.fach(F::f_Chemie) <= 1 && k.fach(F::f_Physik) <= 1; }},
+      {"2 Kurse Kunst/Musik",
+       [](const R& r, const Z& k) { return r.kunst_musik_gefordert_ && !kunst_musik_fach_min_2_kurse(k); }},
+      {"4 Kurse einer Gesellschaftswissenschaft", [](const R&, const Z& k) { return !hat_gw_fach_min_4_kurse(k); }},
+      {"Kurse 3/4 Politikwissenschaft einbringen", politik_13_fehlt},
+      {"2 Kurse Geschichte", [](const R&, const Z& k) { return k.fach(F::f_Geschichte) <= 1; }},
+  }};
+
+  // Every rule inlined and asked in order, stopping at the first violation.
+  template <std::size_t... I>
+  static bool irgendeine(const R& r, const Z& k, std::index_sequence<I...>) {
+    return (regeln[I].verletzt(r, k) || ...);
+  }
+};
+
+VornoteRegeln::VornoteRegeln(const tSchueler& s)
+    : kunst_musik_gefordert_(fremdsprachen_begonnen_zwischen(s, 0, 10).size() > 1),
+      politik_13_gefordert_(!gw_ohne_geschichte_12_13(s)),
+      maxima_(s) {
+  for (const auto& a : s.schueler_abifaecher) {
+    const bool sport = a.abifach_fach == F::f_Sport;
+    if (sport) {
+      if (a.abifach_nr <= 4) sport_ist_abifach_bis_4_ = true;
+      if (a.abifach_nr == 5) sport_ist_abifach_5_ = true;
+    } else {
+      if (a.abifach_nr <= 4) abifaecher_mit_vier_kursen_.push_back(a.abifach_fach);
+      if (a.abifach_nr == 5) abifaecher_mit_abschlusskurs_.push_back(a.abifach_fach);
+    }
+  }
+  abifaecher_mit_vier_kursen_ = menge(std::move(abifaecher_mit_vier_kursen_));
+  abifaecher_mit_abschlusskurs_ = menge(std::move(abifaecher_mit_abschlusskurs_));
+  for (const auto& sp : s.schueler_sprachen) fremdsprachen_.push_back(sp.sprache_fach);
+  fremdsprachen_ = menge(std::move(fremdsprachen_));
+}
+
+Meldungen VornoteRegeln::fehler(const KursZaehlung& k) const {
+  Meldungen meldungen;
+  for (const auto& regel : VornoteRegelTafel::regeln) {
+    if (regel.verletzt(*this, k)) meldungen.push_back(regel.meldung);
+  }
+  return meldungen;
+}
+
+bool VornoteRegeln::unzulaessig(const KursZaehlung& k) const {
+  return VornoteRegelTafel::irgendeine(*this, k, std::make_index_sequence<VornoteRegelTafel::regeln.size()>{});
+}
+
+Meldungen VornoteRegeln::alle_fehler(const KursZaehlung& k) const {
+  auto meldungen = fehler(k);
+  for (const auto m : maxima_.fehler(k)) meldungen.push_back(m);
+  return meldungen;
+}
+
+std::vector<tKurs> qualikurse(const tSchueler& s, const std::vector<tKurs>& kurse) {
+  std::vector<tKurs> ergebnis;
+  for (const auto& k : kurse) {
+    if (k.kurs_punkte <= 0 || !enthalten(semester_12_13, k.kurs_semester)) continue;
+    tKurs kandidat = k;
+    kandidat.kurs_fachart = kurs_zaehlt_als_lk(s, k) ? tFachArt::sLK : tFachArt::sGK;
+    ergebnis.push_back(kandidat);
+  }
+  return menge(std::move(ergebnis));
+}
+
+bool kurs_zaehlt_als_lk(const tSchueler& s, const tKurs& kurs) {
+  for (const auto& a : s.schueler_abifaecher) {
+    if (abifach_lk_passt_zu_kurs(a, kurs)) return true;
+  }
+  return false;
+}
+
+std::vector<tKurs> abschlusskurse_der_abifaecher(const tSchueler& s) {
+  std::vector<tKurs> ergebnis;
+  for (const auto& k : s.schueler_wahlen) {
+    if (kurs_ist_abifach_abschlusskurs(s, k)) ergebnis.push_back(k);
+  }
+  return menge(std::move(ergebnis));
+}
+
+Meldungen einbringung_vornote_fehler(const tSchueler& s, const std::vector<tKurs>& kurse) {
+  return VornoteRegeln(s).fehler(zaehlung(kurse));
+}
+
+bool einbringung_vornote_unzulaessig(const tSchueler& s, const std::vector<tKurs>& kurse) {
+  return VornoteRegeln(s).unzulaessig(zaehlung(kurse));
+}
+
+Meldungen einbringung_vornote_alle_fehler(const tSchueler& s, const std::vector<tKurs>& kurse) {
+  return VornoteRegeln(s).alle_fehler(zaehlung(kurse));
+}
 
 }  // namespace oberstufe

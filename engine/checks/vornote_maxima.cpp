@@ -1,8 +1,91 @@
 #include "engine/checks/vornote_maxima.hpp"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace oberstufe {
 
-Meldungen vornote_maxima_fehler(const tSchueler&, const std::vector<tKurs>&) { return {}; }
-bool vornote_maxima_unzulaessig(const tSchueler&, const std::vector<tKurs>&) { return false; }
+namespace {
+
+bool abifach_ist_sport(const tAbiFach& a) { return a.abifach_fach == tFach::f_Sport; }
+
+// Sport-Theorie courses count as Sport courses.
+int sportkurse(const KursZaehlung& k) { return k.fach(tFach::f_Sport) + k.fach(tFach::f_SportTheorie); }
+
+}  // namespace
+
+struct VornoteMaximaTafel {
+  struct Regel {
+    std::string_view meldung;
+    bool (*verletzt)(const VornoteMaxima&, const KursZaehlung&);
+  };
+
+  static bool maxima_sport_als_abifach(const VornoteMaxima& m, const KursZaehlung& k) {
+    return m.sport_ist_abifach_bis_4_ && sportkurse(k) > 5;
+  }
+
+  static constexpr std::array<Regel, 7> regeln = {{
+      {"maximal 24 GK", [](const VornoteMaxima&, const KursZaehlung& k) { return k.fachart(tFachArt::sGK) > 24; }},
+      {"maximal 8 LK", [](const VornoteMaxima&, const KursZaehlung& k) { return k.fachart(tFachArt::sLK) > 8; }},
+      {"maximal 4 GK-Defizite",
+       [](const VornoteMaxima&, const KursZaehlung& k) { return k.defizite(tFachArt::sGK) > 4; }},
+      {"maximal 2 LK-Defizite",
+       [](const VornoteMaxima&, const KursZaehlung& k) { return k.defizite(tFachArt::sLK) > 2; }},
+      // The message names Sport-Theorie, the limit counts Sport courses; both are kept as they are.
+      {"maximal 2 Sport-Theorie-Kurse",
+       [](const VornoteMaxima&, const KursZaehlung& k) { return k.fach(tFach::f_Sport) > 3; }},
+      {"maximal 4 Sport-Kurse",
+       [](const VornoteMaxima& m, const KursZaehlung& k) { return !m.sport_ist_abifach_ && sportkurse(k) > 4; }},
+      {"maximal 5 Sport-Kurse", maxima_sport_als_abifach},
+  }};
+
+  // Every rule inlined and asked in order, stopping at the first violation.
+  template <std::size_t... I>
+  static bool irgendeine(const VornoteMaxima& m, const KursZaehlung& k, std::index_sequence<I...>) {
+    return (regeln[I].verletzt(m, k) || ...);
+  }
+};
+
+VornoteMaxima::VornoteMaxima(const tSchueler& s) : sport_ist_abifach_(sport_ist_abifach(s)) {
+  for (const auto& a : s.schueler_abifaecher) {
+    if (abifach_ist_sport(a) && a.abifach_nr <= 4) sport_ist_abifach_bis_4_ = true;
+  }
+}
+
+Meldungen VornoteMaxima::fehler(const KursZaehlung& k) const {
+  Meldungen meldungen;
+  for (const auto& regel : VornoteMaximaTafel::regeln) {
+    if (regel.verletzt(*this, k)) meldungen.push_back(regel.meldung);
+  }
+  return meldungen;
+}
+
+bool VornoteMaxima::unzulaessig(const KursZaehlung& k) const {
+  return VornoteMaximaTafel::irgendeine(*this, k, std::make_index_sequence<VornoteMaximaTafel::regeln.size()>{});
+}
+
+Meldungen vornote_maxima_fehler(const tSchueler& s, const std::vector<tKurs>& kurse) {
+  return VornoteMaxima(s).fehler(zaehlung(kurse));
+}
+
+bool vornote_maxima_unzulaessig(const tSchueler& s, const std::vector<tKurs>& kurse) {
+  return VornoteMaxima(s).unzulaessig(zaehlung(kurse));
+}
+
+std::vector<tKurs> defizite_fachart(const std::vector<tKurs>& kurse, tFachArt art) {
+  std::vector<tKurs> ergebnis;
+  for (const auto& k : kurse) {
+    if (k.kurs_fachart == art && 0 <= k.kurs_punkte && k.kurs_punkte <= 4) ergebnis.push_back(k);
+  }
+  return ergebnis;
+}
+
+bool sport_ist_abifach(const tSchueler& s) {
+  for (const auto& a : s.schueler_abifaecher) {
+    if (abifach_ist_sport(a)) return true;
+  }
+  return false;
+}
 
 }  // namespace oberstufe
