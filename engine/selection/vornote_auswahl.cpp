@@ -1,0 +1,22 @@
+#include "engine/selection/vornote_auswahl.hpp"
+
+#include "engine/checks/einbringung_vornote.hpp"
+
+namespace oberstufe {
+
+namespace {
+
+struct VornoteAuswahlRegeln {
+  VornoteRegeln regeln;
+  bool mindest_unzulaessig(const KursZaehlung& k) const { return regeln.unzulaessig(k); }
+  bool maxima_unzulaessig(const KursZaehlung& k) const { return regeln.maxima_unzulaessig(k); }
+};
+
+}  // namespace
+
+std::vector<tKurs> vornote_auswahl(const tSchueler& s, Schranken schranken) {
+  const VornoteAuswahlRegeln regeln{VornoteRegeln(s)};
+  return beste_auswahl(qualikurse(s, s.schueler_wahlen), regeln, vornote_mass, schranken);
+}
+
+}  // namespace oberstufe

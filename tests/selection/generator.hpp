@@ -1,0 +1,223 @@
+#pragma once
+// Generated students for the selection searches, deterministic from a seed (shared by tests and bench).
+//
+// realistisch: a plausible Berlin course record, 30 to 48 candidates for the overall qualification.
+// schwer: the same with several courses of one subject and kind per half-year, up to 60 candidates.
+// Points follow one of several patterns (spread, all equal, two values, weak with deficits), and some
+// records carry twins (courses that differ only in position or hours) and exact duplicates.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/model/schueler.hpp"
+
+namespace oberstufe::generator {
+
+class Zufall {
+ public:
+  explicit Zufall(std::uint64_t saat) : zustand_(saat) {}
+
+  std::uint64_t naechste() {
+    std::uint64_t z = (zustand_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+
+  // A whole number from lo to hi, both included.
+  int zahl(int lo, int hi) { return lo + static_cast<int>(naechste() % static_cast<std::uint64_t>(hi - lo + 1)); }
+
+  bool chance(int prozent) { return zahl(1, 100) <= prozent; }
+
+  template <class T, std::size_t N>
+  T wahl(const std::array<T, N>& werte) {
+    return werte[static_cast<std::size_t>(zahl(0, static_cast<int>(N) - 1))];
+  }
+
+ private:
+  std::uint64_t zustand_;
+};
+
+enum class Profil { realistisch, schwer };
+
+namespace detail {
+
+using enum tFach;
+using enum tFachArt;
+using enum tSemester;
+
+inline constexpr std::array<tSemester, 4> q_phase = {s12_1, s12_2, s13_1, s13_2};
+
+enum class Muster { gestreut, gleich, zwei_werte, schwach };
+
+struct Bau {
+  Zufall z;
+  Profil profil;
+  Muster muster;
+  int wert_a;
+  int wert_b;
+  int position = 1;
+  tSchueler s;
+
+  int punkte() {
+    switch (muster) {
+      case Muster::gleich:
+        return z.chance(5) ? z.zahl(1, 15) : wert_a;
+      case Muster::zwei_werte:
+        return z.chance(50) ? wert_a : wert_b;
+      case Muster::schwach:
+        return z.chance(12) ? z.zahl(1, 4) : z.zahl(5, 9);
+      case Muster::gestreut:
+        break;
+    }
+    if (z.chance(1)) return 0;
+    if (z.chance(6)) return z.zahl(1, 4);
+    return z.zahl(5, 15);
+  }
+
+  void kurs(tFachArt art, tFach fach, tSemester h) {
+    const int stunden = art == sGK ? 3 : 5;
+    s.schueler_wahlen.push_back(tKurs{art, stunden, fach, h, punkte(), position++});
+  }
+
+  // One course in each of the first `anzahl` half-years of 12/1 to 13/2 (from the end when `hinten`).
+  void belegen(tFachArt art, tFach fach, int anzahl, bool hinten = false) {
+    for (int j = 0; j < anzahl; ++j) kurs(art, fach, q_phase[static_cast<std::size_t>(hinten ? 3 - j : j)]);
+  }
+
+  void vorher(tFachArt art, tFach fach) {
+    kurs(art, fach, s11_1);
+    kurs(art, fach, s11_2);
+  }
+};
+
+}  // namespace detail
+
+inline tSchueler schueler(std::uint64_t saat, Profil profil) {
+  using namespace detail;
+  Bau b{Zufall(saat * 7919 + (profil == Profil::schwer ? 1 : 0)), profil, Muster::gestreut, 0, 0, 1, {}};
+  const int m = b.z.zahl(1, 100);
+  b.muster = m <= 55 ? Muster::gestreut : m <= 70 ? Muster::gleich : m <= 88 ? Muster::zwei_werte : Muster::schwach;
+  b.wert_a = b.z.zahl(5, 14);
+  b.wert_b = b.z.chance(70) ? b.wert_a + 1 : b.z.zahl(3, 15);
+  tSchueler& s = b.s;
+  s.schueler_name = "G" + std::to_string(saat);
+
+  // Abitur subjects: two advanced courses, three more.
+  constexpr std::array lk_pool = {f_Deutsch,  f_Englisch,   f_Mathematik,          f_Biologie,      f_Geschichte,
+                                  f_Physik,   f_Chemie,     f_Politikwissenschaft, f_Franzoesisch, f_Bildende_Kunst,
+                                  f_Erdkunde, f_Informatik};
+  tFach lk1 = b.z.wahl(lk_pool);
+  tFach lk2 = b.z.wahl(lk_pool);
+  while (lk2 == lk1) lk2 = b.z.wahl(lk_pool);
+  constexpr std::array abi_pool = {f_Deutsch,  f_Englisch,   f_Mathematik, f_Biologie, f_Geschichte, f_Physik,
+                                   f_Erdkunde, f_Philosophie, f_Musik,     f_Chemie,   f_Sport,      f_Politikwissenschaft};
+  constexpr std::array abi_kern = {f_Deutsch, f_Englisch, f_Mathematik, f_Biologie, f_Geschichte,
+                                   f_Politikwissenschaft};
+  std::vector<tFach> abi = {lk1, lk2};
+  while (abi.size() < 5) {
+    const tFach f = abi.size() < 4 && b.z.chance(75) ? b.z.wahl(abi_kern) : b.z.wahl(abi_pool);
+    if (std::find(abi.begin(), abi.end(), f) == abi.end()) abi.push_back(f);
+  }
+  for (int nr = 1; nr <= 5; ++nr) {
+    s.schueler_abifaecher.push_back(tAbiFach{nr, abi[static_cast<std::size_t>(nr - 1)], {b.z.zahl(3, 15), -1, -1}});
+  }
+
+  s.schueler_sprachen.push_back(tSprache{f_Englisch, 5, 1, 1});
+  const bool zweite_sprache = b.z.chance(60);
+  const tFach sprache2 = b.z.chance(70) ? f_Franzoesisch : f_Lateinisch;
+  if (zweite_sprache) s.schueler_sprachen.push_back(tSprache{sprache2, 7, 1, 1});
+  if (b.z.chance(15)) s.schueler_sprachen.push_back(tSprache{f_Spanisch, 11, 0, 1});
+
+  const auto art_von = [&](tFach f) {
+    if (f == lk1 || f == lk2) return b.z.chance(12) ? sLKe : sLK;
+    return sGK;
+  };
+  std::vector<tFach> belegt;
+  const auto fach = [&](tFach f, int anzahl) {
+    const bool mit_11 = f != f_Sport && f != f_SportTheorie && f != f_Seminarkurs;
+    if (std::find(belegt.begin(), belegt.end(), f) != belegt.end()) return;
+    belegt.push_back(f);
+    const tFachArt art = art_von(f);
+    if (mit_11) b.vorher(art == sGK ? sGK : sLK, f);
+    // Two courses of Politikwissenschaft or Sport-Theorie are those of 13/1 and 13/2.
+    b.belegen(art, f, anzahl, anzahl < 4 && (f == f_Politikwissenschaft || f == f_SportTheorie || b.z.chance(50)));
+  };
+
+  fach(lk1, 4);
+  fach(lk2, 4);
+  for (std::size_t j = 2; j < 5; ++j) fach(abi[j], abi[j] == f_Sport ? 3 : 4);
+  if (std::find(abi.begin(), abi.end(), f_Sport) != abi.end()) fach(f_SportTheorie, 2);
+  fach(f_Deutsch, 4);
+  fach(f_Mathematik, 4);
+  fach(f_Englisch, 4);
+  fach(b.z.wahl(std::array{f_Biologie, f_Chemie, f_Physik}), 4);
+  // Optional subjects up to the intended number of candidates.
+  const int ziel = profil == Profil::realistisch ? b.z.zahl(30, 48) : b.z.zahl(40, 50);
+  const auto q_kurse = [&] {
+    int n = 0;
+    for (const auto& k : s.schueler_wahlen) n += k.kurs_semester >= s12_1 && k.kurs_semester <= s13_2 ? 1 : 0;
+    return n;
+  };
+  const auto optional = [&](tFach f, int anzahl) {
+    if (q_kurse() + anzahl <= ziel + 2) fach(f, anzahl);
+  };
+  optional(b.z.wahl(std::array{f_Physik, f_Chemie}), 2);
+  optional(f_Geschichte, 2);
+  optional(f_Politikwissenschaft, b.z.chance(60) ? 4 : 2);
+  optional(b.z.wahl(std::array{f_Musik, f_Bildende_Kunst, f_Darstellendes_Spiel}), 2);
+  if (zweite_sprache) optional(sprache2, b.z.zahl(2, 4));
+  optional(f_Sport, b.z.zahl(3, 4));
+  constexpr std::array extra_pool = {f_Erdkunde,    f_Philosophie, f_Informatik, f_Psychologie, f_Seminarkurs,
+                                     f_Chemie,      f_Physik,      f_Biologie,   f_Recht,       f_Wirtschaftswissenschaft,
+                                     f_Sozialwissenschaften, f_Musik};
+  for (int versuch = 0; versuch < 30 && q_kurse() < ziel; ++versuch) {
+    optional(b.z.wahl(extra_pool), b.z.zahl(1, 4));
+  }
+
+  // Heavy records: several courses of one subject and kind in the same half-year.
+  if (profil == Profil::schwer) {
+    const int doppelt = b.z.zahl(2, 4);
+    std::vector<tKurs> q;
+    for (const auto& k : s.schueler_wahlen) {
+      if (k.kurs_semester >= s12_1 && k.kurs_semester <= s13_2) q.push_back(k);
+    }
+    for (int j = 0; j < doppelt && q_kurse() < 58; ++j) {
+      const tFach f = q[static_cast<std::size_t>(b.z.zahl(0, static_cast<int>(q.size()) - 1))].kurs_fach;
+      for (const auto& k : q) {
+        if (k.kurs_fach == f && q_kurse() < 58) {
+          s.schueler_wahlen.push_back(tKurs{k.kurs_fachart, k.kurs_stunden, f, k.kurs_semester, b.punkte(),
+                                            b.position++});
+        }
+      }
+    }
+  }
+
+  // Twins and duplicates.
+  if (b.z.chance(25)) {
+    const int n = static_cast<int>(s.schueler_wahlen.size());
+    for (int j = b.z.zahl(1, 3); j > 0; --j) {
+      tKurs k = s.schueler_wahlen[static_cast<std::size_t>(b.z.zahl(0, n - 1))];
+      if (b.z.chance(50)) {
+        k.kurs_position = b.position++;
+      } else {
+        k.kurs_stunden += 1;
+      }
+      s.schueler_wahlen.push_back(k);
+    }
+  }
+  if (b.z.chance(15)) {
+    const int n = static_cast<int>(s.schueler_wahlen.size());
+    s.schueler_wahlen.push_back(s.schueler_wahlen[static_cast<std::size_t>(b.z.zahl(0, n - 1))]);
+  }
+
+  // The input order of the courses is not the set order.
+  for (std::size_t j = s.schueler_wahlen.size(); j > 1; --j) {
+    std::swap(s.schueler_wahlen[j - 1], s.schueler_wahlen[static_cast<std::size_t>(b.z.zahl(0, static_cast<int>(j) - 1))]);
+  }
+  return s;
+}
+
+}  // namespace oberstufe::generator
