@@ -12,8 +12,10 @@
 //  - the drop branch of a node is a nested frame, the keep branch is the next position of the
 //    same frame, so the depth is bounded by the number of courses that can go;
 //  - with Schranken::alle, subtrees that provably hold no admissible selection worth more than
-//    the best so far are skipped (see `lohnt`).
+//    the best so far are skipped (`knoten_lohnt`, `kind_lohnt`, `erreichbar`), and whether a group
+//    of a list may still be left out is asked only when the search or a bound needs to know.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -42,21 +44,29 @@ concept AuswahlRegeln = requires(const R& r, const KursZaehlung& k) {
   { r.maxima_unzulaessig(k) } -> std::convertible_to<bool>;
 };
 
-// Schranken::nur_schaetzung walks the tree with the group estimate alone (for measurements and as a
-// second reference in the tests); Schranken::alle adds the bounds, which skip only provably barren subtrees.
+// Schranken::nur_schaetzung walks the tree with the group estimate alone and judges every group of a
+// list when the list is made (for measurements and as a second reference in the tests);
+// Schranken::alle adds the bounds, which skip only provably barren subtrees.
 enum class Schranken { nur_schaetzung, alle };
 
 namespace auswahl_detail {
 
-// A course group: fields in the order of the group list, its courses as positions in a shared pool.
+inline constexpr std::uint32_t kein = std::numeric_limits<std::uint32_t>::max();
+inline constexpr std::int64_t unendlich = std::numeric_limits<std::int64_t>::max() / 4;
+
+// A course group: the fields that order the group list, its courses as positions in a shared pool.
 struct Gruppe {
   double sort;
   double schnitt;
   int pkt;
   int kzahl;
+  int defizite;
   std::uint32_t kurse;  // first position of its courses in the pool
   std::uint32_t paar;   // subject and kind; pairs are numbered in (subject, kind) order
 };
+
+// What is known about a group of a list: whether it can be left out of that list's course set.
+enum Status : std::uint8_t { offen, frei, gesperrt };
 
 template <AuswahlRegeln R>
 class Suche {
@@ -64,11 +74,14 @@ class Suche {
   Suche(const std::vector<tKurs>& kandidaten, const R& regeln, const AuswahlMass& mass, Schranken schranken)
       : k_(kandidaten), regeln_(regeln), mass_(mass), n_(static_cast<int>(kandidaten.size())) {
     std::int64_t gesamt = 0;
-    for (const auto& c : k_) gesamt += c.kurs_punkte;
-    // The bounds add points like whole numbers; they stay off where a sum could wrap.
     bool positiv = true;
-    for (const auto& c : k_) positiv = positiv && c.kurs_punkte > 0;
+    for (const auto& c : k_) {
+      gesamt += c.kurs_punkte;
+      positiv = positiv && c.kurs_punkte > 0;
+    }
+    // The bounds add points like whole numbers and rely on positive points; they stay off otherwise.
     schranken_ = schranken == Schranken::alle && positiv && gesamt <= std::numeric_limits<int>::max();
+    spielraum_ = std::max(0, n_ - mass_.kurse);
   }
 
   std::vector<tKurs> ergebnis() {
@@ -81,18 +94,30 @@ class Suche {
     std::vector<tKurs> auswahl;
     if (!gefunden_) return auswahl;
     for (int c = 0; c < n_; ++c) {
-      if (enthalten(beste_, c)) auswahl.push_back(k_[static_cast<std::size_t>(c)]);
+      if (enthalten(beste_, c)) auswahl.push_back(kurs(c));
     }
     return auswahl;
   }
 
  private:
-  // Per subject and kind: its candidates in set order, and the same by points for the bounds.
+  static constexpr int keines = -1;
+  static constexpr long orakel_schritte = 1000;
+
+  // Per subject and kind: its candidates in set order.
   struct Paar {
     tFach fach;
     tFachArt art;
+    int art_nr;  // 0 for sGK, 1 for sLK, -1 for the kinds without a limit
     std::vector<int> kurse;
-    std::vector<int> nach_punkten;
+  };
+
+  // The cheapest removal of m courses of one kind, cached while the groups it rests on stay.
+  struct Kosten {
+    int anker = keines;  // the pair left out of `ohne_anker`
+    bool anker_gueltig = false;
+    std::vector<std::int64_t> ohne_anker;
+    bool voll_gueltig = false;
+    std::int64_t voll = 0;
   };
 
   // One frame: a course list P with its group list; position i is the node (P, list from i on).
@@ -104,21 +129,25 @@ class Suche {
     int n = 0;                 // courses of P
     int summe = 0;             // points of P (the bound of the estimate)
     std::vector<int> letzte;   // per course: last list index of a group holding it, -1 for none
-    std::vector<int> kap;      // per pair: the largest group of the pair in the list from i on
-    KursZaehlung fest;         // P without the courses that the groups from i on can remove
+    std::vector<std::uint32_t> kopf;  // per pair and size: first position from i on not known to be barred
+    std::vector<int> maxdef;          // per pair: most deficits in one group of the list from i on
+    KursZaehlung fest;                // P without the courses that the groups from i on can remove
+    std::array<int, 2> ueber{};       // sGK and sLK courses of P above the selection's number
+    std::array<int, 2> defizit_ueber{};  // deficits of P above the limit, per kind
+    std::array<Kosten, 2> kosten;
   };
-
-  static constexpr int keines = -1;
 
   const std::vector<tKurs>& k_;
   const R& regeln_;
   AuswahlMass mass_;
   int n_;
   bool schranken_ = false;
+  int spielraum_ = 0;  // the largest group
 
   std::vector<Paar> paare_;
-  std::vector<int> paar_von_;  // per course
-  std::vector<std::vector<int>> paare_der_art_{2};  // sGK and sLK pairs that have groups
+  std::vector<int> paar_von_;               // per course
+  std::vector<int> groesste_;               // per pair: its largest group
+  std::array<std::vector<int>, 2> paare_der_art_;  // sGK and sLK pairs that have groups
   std::vector<Gruppe> gruppen_;
   std::vector<int> pool_;
 
@@ -128,12 +157,30 @@ class Suche {
   int wert_ = 0;
   bool gefunden_ = false;
 
-  std::vector<std::uint32_t> liste_;  // the group lists of all open frames, one after the other
-  std::vector<int> kap_danach_;       // parallel: the largest later group of the same pair in that list
+  // The group lists of all open frames, one after the other, with what each position knows.
+  std::vector<std::uint32_t> liste_;
+  std::vector<std::uint8_t> status_;
+  std::vector<std::uint32_t> naechste_;  // the next position of the same pair and size in that list
+  std::vector<int> maxdef_danach_;       // the most deficits of a later group of the same pair in that list
   std::vector<Ebene> ebenen_;
   int tiefe_ = 0;
-  std::vector<int> puffer_;
-  std::vector<int> lauf_max_;
+  std::vector<std::uint32_t> lauf_kopf_;
+  std::vector<int> lauf_def_;
+  std::vector<std::int64_t> dp_;
+  std::vector<std::int64_t> dp2_;
+
+  // The search for a witness of `erreichbar`.
+  struct Orakel {
+    std::vector<int> kurse;
+    std::array<std::vector<int>, 2> rang;
+    std::array<std::vector<std::int64_t>, 2> praefix;
+    std::vector<int> kap;
+    std::vector<int> weg;
+    std::array<int, 2> soll{};
+    std::array<int, 2> hat{};
+    std::int64_t grenze = 0;
+    long schritte = 0;
+  } orakel_;
 
   static bool enthalten(const std::vector<std::uint64_t>& m, int c) {
     return (m[static_cast<std::size_t>(c) / 64] >> (static_cast<std::size_t>(c) % 64)) & 1U;
@@ -144,82 +191,84 @@ class Suche {
   static void loeschen(std::vector<std::uint64_t>& m, int c) {
     m[static_cast<std::size_t>(c) / 64] &= ~(std::uint64_t{1} << (static_cast<std::size_t>(c) % 64));
   }
+  static std::size_t z(int x) { return static_cast<std::size_t>(x); }
 
-  const tKurs& kurs(int c) const { return k_[static_cast<std::size_t>(c)]; }
+  const tKurs& kurs(int c) const { return k_[z(c)]; }
   const int* kurse_von(const Gruppe& g) const { return pool_.data() + g.kurse; }
   const Gruppe& gruppe_an(std::size_t stelle) const { return gruppen_[liste_[stelle]]; }
-
-  static int art_klasse(tFachArt a) {
-    if (a == tFachArt::sGK) return 0;
-    if (a == tFachArt::sLK) return 1;
-    return -1;
+  std::size_t klasse(std::uint32_t paar, int groesse) const {
+    return static_cast<std::size_t>(paar) * z(spielraum_ + 1) + z(groesse);
   }
+  int quote(int art_nr) const { return art_nr == 0 ? mass_.gk : mass_.lk; }
+  int defizit_grenze(int art_nr) const { return art_nr == 0 ? mass_.defizite_gk : mass_.defizite_lk; }
+  static bool defizit(const tKurs& c) { return 0 <= c.kurs_punkte && c.kurs_punkte <= 4; }
 
   void paare_bilden() {
-    paar_von_.assign(static_cast<std::size_t>(n_), 0);
-    std::vector<int> nach_paar(static_cast<std::size_t>(n_));
-    for (int c = 0; c < n_; ++c) nach_paar[static_cast<std::size_t>(c)] = c;
+    paar_von_.assign(z(n_), 0);
+    std::vector<int> nach_paar(z(n_));
+    for (int c = 0; c < n_; ++c) nach_paar[z(c)] = c;
     std::stable_sort(nach_paar.begin(), nach_paar.end(), [&](int a, int b) {
       if (kurs(a).kurs_fach != kurs(b).kurs_fach) return kurs(a).kurs_fach < kurs(b).kurs_fach;
       return kurs(a).kurs_fachart < kurs(b).kurs_fachart;
     });
     for (int c : nach_paar) {
-      if (paare_.empty() || paare_.back().fach != kurs(c).kurs_fach || paare_.back().art != kurs(c).kurs_fachart) {
-        paare_.push_back(Paar{kurs(c).kurs_fach, kurs(c).kurs_fachart, {}, {}});
+      const tKurs& k = kurs(c);
+      if (paare_.empty() || paare_.back().fach != k.kurs_fach || paare_.back().art != k.kurs_fachart) {
+        const int art_nr = k.kurs_fachart == tFachArt::sGK ? 0 : k.kurs_fachart == tFachArt::sLK ? 1 : keines;
+        paare_.push_back(Paar{k.kurs_fach, k.kurs_fachart, art_nr, {}});
       }
       paare_.back().kurse.push_back(c);  // ascending: the stable sort keeps set order within a pair
-      paar_von_[static_cast<std::size_t>(c)] = static_cast<int>(paare_.size()) - 1;
+      paar_von_[z(c)] = static_cast<int>(paare_.size()) - 1;
     }
-    for (auto& paar : paare_) {
-      paar.nach_punkten = paar.kurse;
-      std::stable_sort(paar.nach_punkten.begin(), paar.nach_punkten.end(),
-                       [&](int a, int b) { return kurs(a).kurs_punkte < kurs(b).kurs_punkte; });
-    }
+    groesste_.assign(paare_.size(), 0);
   }
 
   // Every non-empty part of a pair's candidates with at most N - kurse courses whose removal keeps
   // the minimum rules met; parts are generated by size, so longer ones are never looked at.
   void gruppen_bilden() {
-    const int spielraum = n_ - mass_.kurse;
-    if (spielraum < 1) return;
+    if (spielraum_ < 1) return;
     std::vector<int> teil;
     for (std::size_t p = 0; p < paare_.size(); ++p) {
       const auto& kurse = paare_[p].kurse;
-      auto erweitern = [&](auto&& selbst, std::size_t ab, int pkt) -> void {
+      auto erweitern = [&](auto&& selbst, std::size_t ab, int pkt, int defizite) -> void {
         for (std::size_t j = ab; j < kurse.size(); ++j) {
           const int c = kurse[j];
           zaehl_.weg(kurs(c));
           teil.push_back(c);
           const int pkt2 = plus32(pkt, kurs(c).kurs_punkte);
+          const int defizite2 = defizite + (defizit(kurs(c)) ? 1 : 0);
+          const bool kleiner = static_cast<int>(teil.size()) < spielraum_;
           if (!regeln_.mindest_unzulaessig(zaehl_)) {
-            aufnehmen(teil, pkt2, static_cast<std::uint32_t>(p));
-            if (static_cast<int>(teil.size()) < spielraum) selbst(selbst, j + 1, pkt2);
-          } else if (!schranken_) {
-            // Without the shortcut every part is judged on its own, however it came about.
-            if (static_cast<int>(teil.size()) < spielraum) selbst(selbst, j + 1, pkt2);
+            aufnehmen(teil, pkt2, defizite2, static_cast<std::uint32_t>(p));
+            if (kleiner) selbst(selbst, j + 1, pkt2, defizite2);
+          } else if (!schranken_ && kleiner) {
+            // Without the shortcut below every part is judged on its own.
+            selbst(selbst, j + 1, pkt2, defizite2);
           }
-          // With the shortcut: the minimum rules ask only for "at least" (counts, sums of positive
-          // points), so a larger part holding this one breaks them as well.
+          // The minimum rules ask only for "at least" (counts, sums of positive points), so a larger
+          // part holding one that breaks them breaks them as well.
           teil.pop_back();
           zaehl_.hinzu(kurs(c));
         }
       };
-      erweitern(erweitern, 0, 0);
+      erweitern(erweitern, 0, 0, 0);
     }
     std::sort(gruppen_.begin(), gruppen_.end(), [&](const Gruppe& a, const Gruppe& b) { return vor(a, b); });
   }
 
-  void aufnehmen(const std::vector<int>& teil, int pkt, std::uint32_t paar) {
+  void aufnehmen(const std::vector<int>& teil, int pkt, int defizite, std::uint32_t paar) {
     const int n = static_cast<int>(teil.size());
     Gruppe g{};
     g.schnitt = static_cast<double>(pkt) / static_cast<double>(n);
     g.sort = g.schnitt + static_cast<double>(99 - n) / 1000000.0;
     g.pkt = pkt;
     g.kzahl = n;
+    g.defizite = defizite;
     g.kurse = static_cast<std::uint32_t>(pool_.size());
     g.paar = paar;
     pool_.insert(pool_.end(), teil.begin(), teil.end());
     gruppen_.push_back(g);
+    groesste_[paar] = std::max(groesste_[paar], n);
   }
 
   // The standard order of course groups; the courses compare by position, since the candidates are a sorted set.
@@ -239,20 +288,30 @@ class Suche {
   // The root frame: all candidates, all groups. False when the courses outside every group
   // already break an upper limit (then no selection is admissible).
   bool wurzel_anlegen() {
-    const std::size_t tiefen = static_cast<std::size_t>(std::max(1, n_ - mass_.kurse + 1));
-    ebenen_.resize(tiefen);
+    const std::size_t klassen = paare_.size() * z(spielraum_ + 1);
+    ebenen_.resize(z(std::max(1, spielraum_ + 1)));
     for (auto& e : ebenen_) {
-      e.letzte.assign(static_cast<std::size_t>(n_), keines);
-      e.kap.assign(paare_.size(), 0);
+      e.letzte.assign(z(n_), keines);
+      e.kopf.assign(klassen, kein);
+      e.maxdef.assign(paare_.size(), 0);
     }
-    lauf_max_.assign(paare_.size(), 0);
-    puffer_.reserve(static_cast<std::size_t>(n_));
-    p_.assign((static_cast<std::size_t>(n_) + 63) / 64, 0);
+    lauf_kopf_.assign(klassen, kein);
+    lauf_def_.assign(paare_.size(), 0);
+    p_.assign((z(n_) + 63) / 64, 0);
     for (int c = 0; c < n_; ++c) setzen(p_, c);
     beste_.assign(p_.size(), 0);
+    for (std::size_t p = 0; p < paare_.size(); ++p) {
+      if (paare_[p].art_nr != keines && groesste_[p] > 0) {
+        paare_der_art_[z(paare_[p].art_nr)].push_back(static_cast<int>(p));
+      }
+    }
 
     liste_.reserve(gruppen_.size() * 2);
-    for (std::uint32_t g = 0; g < gruppen_.size(); ++g) liste_.push_back(g);
+    status_.reserve(gruppen_.size() * 2);
+    for (std::uint32_t g = 0; g < gruppen_.size(); ++g) {
+      liste_.push_back(g);
+      status_.push_back(frei);  // judged when the groups were formed
+    }
     Ebene& w = ebenen_[0];
     w.anfang = 0;
     w.ende = liste_.size();
@@ -260,37 +319,105 @@ class Suche {
     w.summe = 0;
     for (const auto& c : k_) w.summe = plus32(w.summe, c.kurs_punkte);
     liste_auswerten(w);
-
-    for (std::size_t p = 0; p < paare_.size(); ++p) {
-      const int klasse = art_klasse(paare_[p].art);
-      if (klasse >= 0 && w.kap[p] > 0) paare_der_art_[static_cast<std::size_t>(klasse)].push_back(static_cast<int>(p));
-    }
     return !regeln_.maxima_unzulaessig(w.fest);
   }
 
-  // Fills the per-course last positions, the pair maxima and the fixed courses of a fresh frame.
+  // Prepares a fresh frame whose list stands in liste_[anfang, ende) and whose P is the current one.
   void liste_auswerten(Ebene& e) {
     std::fill(e.letzte.begin(), e.letzte.end(), keines);
-    std::fill(e.kap.begin(), e.kap.end(), 0);
-    kap_danach_.resize(liste_.size());
     for (std::size_t j = e.anfang; j < e.ende; ++j) {
       const Gruppe& g = gruppe_an(j);
       const int* kurse = kurse_von(g);
-      for (int m = 0; m < g.kzahl; ++m) e.letzte[static_cast<std::size_t>(kurse[m])] = static_cast<int>(j - e.anfang);
+      for (int m = 0; m < g.kzahl; ++m) e.letzte[z(kurse[m])] = static_cast<int>(j - e.anfang);
     }
-    std::fill(lauf_max_.begin(), lauf_max_.end(), 0);
+    naechste_.resize(liste_.size());
+    maxdef_danach_.resize(liste_.size());
+    std::fill(lauf_kopf_.begin(), lauf_kopf_.end(), kein);
+    std::fill(lauf_def_.begin(), lauf_def_.end(), 0);
     for (std::size_t j = e.ende; j-- > e.anfang;) {
       const Gruppe& g = gruppe_an(j);
-      kap_danach_[j] = lauf_max_[g.paar];
-      lauf_max_[g.paar] = std::max(lauf_max_[g.paar], g.kzahl);
+      auto& kopf = lauf_kopf_[klasse(g.paar, g.kzahl)];
+      naechste_[j] = kopf;
+      kopf = static_cast<std::uint32_t>(j);
+      maxdef_danach_[j] = lauf_def_[g.paar];
+      lauf_def_[g.paar] = std::max(lauf_def_[g.paar], g.defizite);
     }
-    for (std::size_t p = 0; p < paare_.size(); ++p) e.kap[p] = lauf_max_[p];
+    e.kopf = lauf_kopf_;
+    e.maxdef = lauf_def_;
     e.fest = KursZaehlung{};
     for (int c = 0; c < n_; ++c) {
-      if (enthalten(p_, c) && e.letzte[static_cast<std::size_t>(c)] == keines) e.fest.hinzu(kurs(c));
+      if (enthalten(p_, c) && e.letzte[z(c)] == keines) e.fest.hinzu(kurs(c));
+    }
+    for (int a = 0; a < 2; ++a) {
+      const tFachArt art = a == 0 ? tFachArt::sGK : tFachArt::sLK;
+      e.ueber[z(a)] = std::max(0, zaehl_.fachart(art) - quote(a));
+      e.defizit_ueber[z(a)] = zaehl_.defizite(art) - defizit_grenze(a);
+      e.kosten[z(a)].anker_gueltig = false;
+      e.kosten[z(a)].voll_gueltig = false;
     }
     e.i = 0;
     e.weggelassen = false;
+  }
+
+  // Whether the group at the position can be left out of the current P: removable, and the
+  // minimum rules still met without it.
+  bool frei_an(std::size_t stelle) {
+    if (status_[stelle] == offen) {
+      const Gruppe& h = gruppe_an(stelle);
+      const int* kurse = kurse_von(h);
+      bool ok = entfernbar(kurse, h.kzahl);
+      if (ok) {
+        for (int m = 0; m < h.kzahl; ++m) {
+          if (enthalten(p_, kurse[m])) zaehl_.weg(kurs(kurse[m]));
+        }
+        ok = !regeln_.mindest_unzulaessig(zaehl_);
+        for (int m = 0; m < h.kzahl; ++m) {
+          if (enthalten(p_, kurse[m])) zaehl_.hinzu(kurs(kurse[m]));
+        }
+      }
+      status_[stelle] = ok ? frei : gesperrt;
+    }
+    return status_[stelle] == frei;
+  }
+
+  // Removing a sorted list from P fails when one of its courses is missing while P still holds a
+  // later one. (Groups of a list lie in P, so this always succeeds here.)
+  bool entfernbar(const int* kurse, int anzahl) const {
+    for (int m = 0; m < anzahl; ++m) {
+      if (!enthalten(p_, kurse[m])) {
+        for (int c = kurse[m] + 1; c < n_; ++c) {
+          if (enthalten(p_, c)) return false;
+        }
+        return true;
+      }
+    }
+    return true;
+  }
+
+  // The first group of the pair and size from the node on that can be left out, or kein.
+  std::uint32_t kopf_frei(Ebene& e, std::uint32_t paar, int groesse) {
+    auto& kopf = e.kopf[klasse(paar, groesse)];
+    while (kopf != kein && !frei_an(kopf)) kopf = naechste_[kopf];
+    return kopf;
+  }
+
+  // The group at the position leaves the remaining list of its frame (kept, or not in the list at all).
+  void verbrauchen(Ebene& e, std::size_t stelle) {
+    const Gruppe& g = gruppe_an(stelle);
+    const int* kurse = kurse_von(g);
+    const int index = static_cast<int>(stelle - e.anfang);
+    for (int m = 0; m < g.kzahl; ++m) {
+      if (e.letzte[z(kurse[m])] == index) e.fest.hinzu(kurs(kurse[m]));
+    }
+    auto& kopf = e.kopf[klasse(g.paar, g.kzahl)];
+    if (kopf == stelle) kopf = naechste_[stelle];
+    e.maxdef[g.paar] = maxdef_danach_[stelle];
+    const int a = paare_[g.paar].art_nr;
+    if (a != keines) {
+      Kosten& k = e.kosten[z(a)];
+      if (k.anker != static_cast<int>(g.paar)) k.anker_gueltig = false;
+      k.voll_gueltig = false;
+    }
   }
 
   void blatt(const Ebene& e) {
@@ -304,12 +431,16 @@ class Suche {
   void suchen() {
     tiefe_ = 0;
     while (tiefe_ >= 0) {
-      Ebene& e = ebenen_[static_cast<std::size_t>(tiefe_)];
-      const std::size_t stelle = e.anfang + e.i;
+      Ebene& e = ebenen_[z(tiefe_)];
+      std::size_t stelle = e.anfang + e.i;
       if (!e.weggelassen) {
-        // Arrived at node i: the group list from i on.
-        if (schranken_ && !lohnt(e.letzte, e.kap, static_cast<int>(e.i), keines,
-                                 std::numeric_limits<int>::max(), e.summe)) {
+        // Arrived at node i; groups that cannot be left out of this P are no part of its list.
+        while (stelle < e.ende && !frei_an(stelle)) {
+          verbrauchen(e, stelle);
+          ++e.i;
+          ++stelle;
+        }
+        if (schranken_ && !knoten_lohnt(e, stelle)) {
           zurueck();
           continue;
         }
@@ -326,17 +457,12 @@ class Suche {
           continue;
         }
         e.weggelassen = true;
-        weglassen(e, g);
+        weglassen(e, stelle);
         continue;
       }
       // The drop branch of node i is done: keep its group.
       e.weggelassen = false;
-      const Gruppe& g = gruppe_an(stelle);
-      const int* kurse = kurse_von(g);
-      for (int m = 0; m < g.kzahl; ++m) {
-        if (e.letzte[static_cast<std::size_t>(kurse[m])] == static_cast<int>(e.i)) e.fest.hinzu(kurs(kurse[m]));
-      }
-      e.kap[g.paar] = kap_danach_[stelle];
+      verbrauchen(e, stelle);
       if (regeln_.maxima_unzulaessig(e.fest)) {
         zurueck();
         continue;
@@ -346,66 +472,43 @@ class Suche {
   }
 
   // Leaves the group out and opens the frame of P without it, with the groups of the rest of the
-  // list that stay available; nothing is opened when the bounds show that nothing below can win.
-  void weglassen(Ebene& e, const Gruppe& g) {
+  // list that may stay available; nothing is opened when the bounds show that nothing below can win.
+  void weglassen(Ebene& e, std::size_t stelle) {
+    const Gruppe& g = gruppe_an(stelle);
+    if (schranken_ && !kind_lohnt(e, g)) return;
     const int* kurse = kurse_von(g);
     for (int m = 0; m < g.kzahl; ++m) {
       loeschen(p_, kurse[m]);
       zaehl_.weg(kurs(kurse[m]));
     }
     const int n2 = e.n - g.kzahl;
-    const int summe2 = plus32(e.summe, -g.pkt);
     const int spielraum = n2 - mass_.kurse;
-    if (schranken_ && !lohnt(e.letzte, e.kap, static_cast<int>(e.i) + 1, static_cast<int>(g.paar), spielraum,
-                             summe2)) {
+    if (schranken_ && !erreichbar(e, stelle, plus32(e.summe, -g.pkt), spielraum)) {
       einsetzen(g);
       return;
     }
-    Ebene& kind = ebenen_[static_cast<std::size_t>(tiefe_) + 1];
+    Ebene& kind = ebenen_[z(tiefe_) + 1];
     kind.anfang = liste_.size();
     kind.n = n2;
-    kind.summe = summe2;
+    kind.summe = plus32(e.summe, -g.pkt);
     if (spielraum >= 1) {
-      const std::size_t bis = e.ende;
-      for (std::size_t j = e.anfang + e.i + 1; j < bis; ++j) {
-        const std::uint32_t h = liste_[j];
-        if (bleibt(gruppen_[h], g, spielraum)) liste_.push_back(h);
+      for (std::size_t j = stelle + 1; j < e.ende; ++j) {
+        // A group barred from P stays barred from the smaller P' (the minimum rules ask for "at least").
+        if (status_[j] == gesperrt) continue;
+        const Gruppe& h = gruppe_an(j);
+        if (h.kzahl > spielraum || h.paar == g.paar) continue;
+        liste_.push_back(liste_[j]);
+        status_.push_back(offen);
+        // Without the bounds every group is judged now, as the list is made.
+        if (!schranken_ && !frei_an(liste_.size() - 1)) {
+          liste_.pop_back();
+          status_.pop_back();
+        }
       }
     }
     kind.ende = liste_.size();
     liste_auswerten(kind);
     ++tiefe_;
-  }
-
-  // Whether a group of the rest stays available once `weg` is out: small enough for the new
-  // surplus, of another subject or kind, removable, and leaving the minimum rules met.
-  bool bleibt(const Gruppe& h, const Gruppe& weg, int spielraum) {
-    if (h.kzahl > spielraum) return false;
-    if (h.paar == weg.paar) return false;
-    const int* kurse = kurse_von(h);
-    if (!entfernbar(kurse, h.kzahl)) return false;
-    for (int m = 0; m < h.kzahl; ++m) {
-      if (enthalten(p_, kurse[m])) zaehl_.weg(kurs(kurse[m]));
-    }
-    const bool frei = !regeln_.mindest_unzulaessig(zaehl_);
-    for (int m = 0; m < h.kzahl; ++m) {
-      if (enthalten(p_, kurse[m])) zaehl_.hinzu(kurs(kurse[m]));
-    }
-    return frei;
-  }
-
-  // Removing a sorted list from P fails when one of its courses is missing while P still holds a
-  // later one. (Groups of the list lie in P, so this always succeeds here.)
-  bool entfernbar(const int* kurse, int anzahl) const {
-    for (int m = 0; m < anzahl; ++m) {
-      if (!enthalten(p_, kurse[m])) {
-        for (int c = kurse[m] + 1; c < n_; ++c) {
-          if (enthalten(p_, c)) return false;
-        }
-        return true;
-      }
-    }
-    return true;
   }
 
   void einsetzen(const Gruppe& g) {
@@ -419,62 +522,212 @@ class Suche {
   // Closes the top frame; the group its parent left out goes back into P.
   void zurueck() {
     if (tiefe_ > 0) {
-      const Ebene& e = ebenen_[static_cast<std::size_t>(tiefe_)];
+      const Ebene& e = ebenen_[z(tiefe_)];
       liste_.resize(e.anfang);
-      const Ebene& eltern = ebenen_[static_cast<std::size_t>(tiefe_) - 1];
+      status_.resize(e.anfang);
+      const Ebene& eltern = ebenen_[z(tiefe_) - 1];
       einsetzen(gruppe_an(eltern.anfang + eltern.i));
     }
     --tiefe_;
   }
 
-  // Whether the subtree of a node can hold an admissible selection worth more than the best so far.
-  // The node: the current P (counts in zaehl_, points `summe`), the courses that its groups can still
-  // remove (those with letzte >= schwelle, outside pair `ohne`), at most min(kap, grenze) per pair.
+  // ---- Bounds -------------------------------------------------------------------------------
   //
-  // Every leaf below is P without a set X of such courses, and X holds at most one group per pair
-  // (a dropped group takes every other group of its pair out of the lists below), so at most the
-  // pair's largest remaining group. At a leaf the minimum rules hold by construction and an
-  // admissible leaf meets the upper limits, so X holds exactly e = count - quota courses of each of
-  // sGK and sLK, and at least (deficits - limit) deficits of that kind. All points are positive, so
-  // X costs at least the e cheapest removable courses of the kind, taking from each pair no more than
-  // its largest group; other kinds are never forced out and only lower a leaf. Hence no admissible
-  // leaf below is worth more than summe - those costs, and none exists when the removable courses
-  // cannot supply e, or the deficits, of a kind. The estimate's own leaf (X empty) is covered: it is
-  // admissible only when e = 0 for both kinds. A subtree is skipped only when that figure is at
-  // most the best so far, which no leaf below could then strictly exceed.
-  bool lohnt(const std::vector<int>& letzte, const std::vector<int>& kap, int schwelle, int ohne, int grenze,
-             int summe) {
-    std::int64_t kosten = 0;
-    for (int klasse = 0; klasse < 2; ++klasse) {
-      const tFachArt art = klasse == 0 ? tFachArt::sGK : tFachArt::sLK;
-      const int e = std::max(0, zaehl_.fachart(art) - (klasse == 0 ? mass_.gk : mass_.lk));
-      const int d = zaehl_.defizite(art) - (klasse == 0 ? mass_.defizite_gk : mass_.defizite_lk);
-      if (d > e) return false;
-      if (e == 0) continue;
-      puffer_.clear();
-      int defizite = 0;
-      for (int p : paare_der_art_[static_cast<std::size_t>(klasse)]) {
-        if (p == ohne) continue;
-        const int k = std::min(kap[static_cast<std::size_t>(p)], grenze);
-        if (k <= 0) continue;
-        int genommen = 0;
-        int pdef = 0;
-        for (int c : paare_[static_cast<std::size_t>(p)].nach_punkten) {
-          if (letzte[static_cast<std::size_t>(c)] < schwelle) continue;
-          const int pkt = kurs(c).kurs_punkte;
-          if (genommen < k) {
-            puffer_.push_back(pkt);
-            ++genommen;
-          }
-          if (pkt <= 4) ++pdef;
+  // Every leaf below a node is P without a set X of courses, X the union of at most one group per
+  // pair (subject and kind), each taken from the node's list from its position on: a group that
+  // is left out takes every other group of its pair out of the lists below, and lists below only
+  // lose groups. At a leaf the minimum rules hold by construction, and an admissible leaf meets the
+  // upper limits; so X holds exactly `ueber` courses of each of sGK and sLK, and at least
+  // `defizit_ueber` deficits of that kind. Courses of other kinds are never needed to go and only
+  // lower a leaf. All points are positive. The estimate's own leaf (X empty) is one of these leaves.
+  // A subtree is skipped only when no such X gives a leaf worth more than the best so far, which
+  // no leaf below could then strictly exceed; the bounds decide the running time, not the result.
+
+  // The cheapest removal of m = 0..ueber courses of a kind with one group per pair (each group at
+  // most as cheap as the cheapest remaining group of its pair and size), leaving out one pair.
+  void kosten_ohne(Ebene& e, int a, int ohne) {
+    const int m = e.ueber[z(a)];
+    dp_.assign(z(m + 1), unendlich);
+    dp_[0] = 0;
+    for (int p : paare_der_art_[z(a)]) {
+      if (p == ohne) continue;
+      const int jmax = std::min(m, groesste_[z(p)]);
+      if (jmax < 1) continue;
+      dp2_ = dp_;
+      for (int j = 1; j <= jmax; ++j) {
+        const std::uint32_t h = kopf_frei(e, static_cast<std::uint32_t>(p), j);
+        if (h == kein) continue;
+        const std::int64_t pkt = gruppe_an(h).pkt;
+        for (int t = 0; t + j <= m; ++t) {
+          if (dp_[z(t)] < unendlich) dp2_[z(t + j)] = std::min(dp2_[z(t + j)], dp_[z(t)] + pkt);
         }
-        defizite += std::min(k, pdef);
       }
-      if (static_cast<int>(puffer_.size()) < e || defizite < d) return false;
-      std::nth_element(puffer_.begin(), puffer_.begin() + (e - 1), puffer_.end());
-      for (int j = 0; j < e; ++j) kosten += puffer_[static_cast<std::size_t>(j)];
+      dp_.swap(dp2_);
     }
-    return static_cast<std::int64_t>(summe) - kosten > wert_;
+  }
+
+  const std::vector<std::int64_t>& kosten_ohne_anker(Ebene& e, int a, int anker) {
+    Kosten& k = e.kosten[z(a)];
+    if (!k.anker_gueltig || k.anker != anker) {
+      kosten_ohne(e, a, anker);
+      k.ohne_anker = dp_;
+      k.anker = anker;
+      k.anker_gueltig = true;
+    }
+    return k.ohne_anker;
+  }
+
+  // The cheapest removal of all `ueber` courses of a kind; `anker` is the pair of the node's own
+  // group when it is of this kind (its costs are then kept apart, for the drop branch's bound).
+  std::int64_t kosten_voll(Ebene& e, int a, int anker) {
+    const int m = e.ueber[z(a)];
+    Kosten& k = e.kosten[z(a)];
+    if (anker == keines) {
+      if (!k.voll_gueltig) {
+        kosten_ohne(e, a, keines);
+        k.voll = dp_[z(m)];
+        k.voll_gueltig = true;
+      }
+      return k.voll;
+    }
+    const auto& ohne = kosten_ohne_anker(e, a, anker);
+    std::int64_t best = ohne[z(m)];
+    const int jmax = std::min(m, groesste_[z(anker)]);
+    for (int j = 1; j <= jmax; ++j) {
+      const std::uint32_t h = kopf_frei(e, static_cast<std::uint32_t>(anker), j);
+      if (h != kein && ohne[z(m - j)] < unendlich) best = std::min(best, gruppe_an(h).pkt + ohne[z(m - j)]);
+    }
+    return best;
+  }
+
+  int defizite_moeglich(const Ebene& e, int a, int ohne) const {
+    int summe = 0;
+    for (int p : paare_der_art_[z(a)]) {
+      if (p != ohne) summe += e.maxdef[z(p)];
+    }
+    return summe;
+  }
+
+  // The node at `stelle` (its list from there on): whether some leaf below may beat the best so far.
+  bool knoten_lohnt(Ebene& e, std::size_t stelle) {
+    const int anker = stelle < e.ende ? static_cast<int>(gruppe_an(stelle).paar) : keines;
+    std::int64_t kosten = 0;
+    for (int a = 0; a < 2; ++a) {
+      const int m = e.ueber[z(a)];
+      const int d = e.defizit_ueber[z(a)];
+      if (d > m) return false;
+      if (m == 0) continue;
+      if (d > defizite_moeglich(e, a, keines)) return false;
+      const bool eigener = anker != keines && paare_[z(anker)].art_nr == a;
+      const std::int64_t k = kosten_voll(e, a, eigener ? anker : keines);
+      if (k >= unendlich) return false;
+      kosten += k;
+    }
+    return static_cast<std::int64_t>(e.summe) - kosten > wert_;
+  }
+
+  // The same for the drop branch of the node's group g, from what the node knows (its list after
+  // g, without g's pair): a bound for the child, before the child's list is made.
+  bool kind_lohnt(Ebene& e, const Gruppe& g) {
+    const int ga = paare_[g.paar].art_nr;
+    std::int64_t kosten = g.pkt;
+    for (int a = 0; a < 2; ++a) {
+      const bool eigene = a == ga;
+      const int m = std::max(0, e.ueber[z(a)] - (eigene ? g.kzahl : 0));
+      const int d = e.defizit_ueber[z(a)] - (eigene ? g.defizite : 0);
+      if (d > m) return false;
+      if (m == 0) continue;
+      if (d > defizite_moeglich(e, a, eigene ? static_cast<int>(g.paar) : keines)) return false;
+      const std::int64_t k =
+          eigene ? kosten_ohne_anker(e, a, static_cast<int>(g.paar))[z(m)] : kosten_voll(e, a, keines);
+      if (k >= unendlich) return false;
+      kosten += k;
+    }
+    return static_cast<std::int64_t>(e.summe) - kosten > wert_;
+  }
+
+  // Whether some leaf below the drop branch of the group at `stelle` (P already without it, `summe`
+  // its points) may beat the best so far, asked of the rules themselves: it looks for courses X of
+  // the node's remaining groups outside the group's pair, sGK and sLK only, no more per pair than
+  // the pair's largest remaining group and the child's surplus, whose removal leaves exactly the
+  // selection's number of each kind, the minimum rules and the upper limits met, and more points
+  // than the best so far. Every admissible leaf below is such a removal, so none exists when the
+  // search proves there is no X. The search gives up after a fixed number of steps and then
+  // answers that a leaf may exist.
+  bool erreichbar(Ebene& e, std::size_t stelle, int summe, int spielraum) {
+    Orakel& o = orakel_;
+    const int schwelle = static_cast<int>(stelle - e.anfang) + 1;
+    const std::uint32_t ohne = gruppe_an(stelle).paar;
+    o.kurse.clear();
+    o.kap.assign(paare_.size(), 0);
+    o.weg.assign(paare_.size(), 0);
+    for (int a = 0; a < 2; ++a) {
+      const tFachArt art = a == 0 ? tFachArt::sGK : tFachArt::sLK;
+      o.soll[z(a)] = std::max(0, zaehl_.fachart(art) - quote(a));
+      o.hat[z(a)] = 0;
+      if (o.soll[z(a)] == 0) continue;
+      for (int p : paare_der_art_[z(a)]) {
+        if (p == static_cast<int>(ohne)) continue;
+        int kap = 0;
+        for (int j = std::min(groesste_[z(p)], spielraum); j >= 1 && kap == 0; --j) {
+          if (e.kopf[klasse(static_cast<std::uint32_t>(p), j)] != kein) kap = j;
+        }
+        o.kap[z(p)] = kap;
+        if (kap == 0) continue;
+        for (int c : paare_[z(p)].kurse) {
+          if (e.letzte[z(c)] >= schwelle) o.kurse.push_back(c);
+        }
+      }
+    }
+    std::sort(o.kurse.begin(), o.kurse.end(), [&](int x, int y) {
+      return kurs(x).kurs_punkte != kurs(y).kurs_punkte ? kurs(x).kurs_punkte < kurs(y).kurs_punkte : x < y;
+    });
+    for (int a = 0; a < 2; ++a) {
+      o.rang[z(a)].assign(o.kurse.size() + 1, 0);
+      o.praefix[z(a)].assign(1, 0);
+    }
+    for (std::size_t t = 0; t < o.kurse.size(); ++t) {
+      const tKurs& c = kurs(o.kurse[t]);
+      const int a = paare_[z(paar_von_[z(o.kurse[t])])].art_nr;
+      for (int b = 0; b < 2; ++b) o.rang[z(b)][t + 1] = o.rang[z(b)][t] + (b == a ? 1 : 0);
+      o.praefix[z(a)].push_back(o.praefix[z(a)].back() + c.kurs_punkte);
+    }
+    o.grenze = static_cast<std::int64_t>(summe) - wert_;  // X must cost less than this
+    o.schritte = 0;
+    return zeuge(0, 0);
+  }
+
+  // Decides the courses of o.kurse from position t on, cheapest first, leaving one out before keeping it.
+  bool zeuge(std::size_t t, std::int64_t kosten) {
+    Orakel& o = orakel_;
+    if (++o.schritte > orakel_schritte) return true;
+    std::int64_t rest = 0;
+    for (int a = 0; a < 2; ++a) {
+      const int fehlt = o.soll[z(a)] - o.hat[z(a)];
+      if (fehlt == 0) continue;
+      const int r = o.rang[z(a)][t];
+      if (z(r + fehlt) >= o.praefix[z(a)].size()) return false;
+      rest += o.praefix[z(a)][z(r + fehlt)] - o.praefix[z(a)][z(r)];
+    }
+    if (kosten + rest >= o.grenze) return false;
+    if (o.hat[0] == o.soll[0] && o.hat[1] == o.soll[1]) return !regeln_.maxima_unzulaessig(zaehl_);
+    const int c = o.kurse[t];
+    const int p = paar_von_[z(c)];
+    const int a = paare_[z(p)].art_nr;
+    if (o.hat[z(a)] < o.soll[z(a)] && o.weg[z(p)] < o.kap[z(p)]) {
+      zaehl_.weg(kurs(c));
+      bool gefunden = false;
+      if (!regeln_.mindest_unzulaessig(zaehl_)) {
+        ++o.hat[z(a)];
+        ++o.weg[z(p)];
+        gefunden = zeuge(t + 1, kosten + kurs(c).kurs_punkte);
+        --o.hat[z(a)];
+        --o.weg[z(p)];
+      }
+      zaehl_.hinzu(kurs(c));
+      if (gefunden) return true;
+    }
+    return zeuge(t + 1, kosten);
   }
 };
 

@@ -94,7 +94,8 @@ bool restgruppe_gueltig(const Art& art, const Kurse& p2, int n2, const tKursGrup
 
 Paar beste_auswahl(const Art& art, Budget& budget, const Kurse& p, std::span<const tKursGruppe> gruppen, Paar best,
                    int schranke) {
-  ++budget.knoten;
+  // A node's work grows with its group list (copies, differences, the keep test over the rest).
+  budget.arbeit += 1 + static_cast<long>(gruppen.size());
   if (budget.erschoepft()) return best;
   auto blatt = [&]() -> Paar {
     const int wert = summe_punkte(p);
@@ -144,11 +145,23 @@ Kurse fhr_eingabekurse(const tSchueler& s, tSemester x) {
 
 }  // namespace
 
-std::optional<tErg> vornote_block(const tSchueler& s, Budget& budget) {
+std::optional<Kurse> vornote_auswahl(const tSchueler& s, Budget& budget) {
   const Art art{32, [&](const Kurse& k) { return einbringung_vornote_unzulaessig(s, k); },
                 [&](const Kurse& k) { return vornote_maxima_unzulaessig(s, k); }};
-  const Kurse e = auswahl(art, budget, qualikurse(s, s.schueler_wahlen));
+  Kurse e = auswahl(art, budget, qualikurse(s, s.schueler_wahlen));
   if (budget.erschoepft()) return std::nullopt;
+  return e;
+}
+
+std::optional<Kurse> fhr_auswahl(tSemester x, const tSchueler& s, Budget& budget) {
+  const Art art{15, [&](const Kurse& k) { return einbringung_fhr_unzulaessig(s, k); },
+                [](const Kurse& k) { return fhr_maxima_unzulaessig(k); }};
+  Kurse sel = auswahl(art, budget, voriges_semester(x) ? menge(fhr_eingabekurse(s, x)) : Kurse{});
+  if (budget.erschoepft()) return std::nullopt;
+  return sel;
+}
+
+tErg vornote_text(const Kurse& e) {
   if (e.empty()) {
     return tErg{9,
                 "Vornote: keine zulässige Wahl\nKurse für die Gesamtqualifikation: \nPunktezahl im GK-Bereich: 0\n"
@@ -161,12 +174,7 @@ std::optional<tErg> vornote_block(const tSchueler& s, Budget& budget) {
                      "\nAbiturzulassung: " + std::string(zulassung_text(gk, lk))};
 }
 
-std::optional<tErg> fhr_block(tSemester x, const tSchueler& s, Budget& budget) {
-  const Art art{15, [&](const Kurse& k) { return einbringung_fhr_unzulaessig(s, k); },
-                [](const Kurse& k) { return fhr_maxima_unzulaessig(k); }};
-  const Kurse c = voriges_semester(x) ? menge(fhr_eingabekurse(s, x)) : Kurse{};
-  const Kurse sel = auswahl(art, budget, c);
-  if (budget.erschoepft()) return std::nullopt;
+tErg fhr_text(tSemester x, const tSchueler& s, const Kurse& sel) {
   const std::string t = x == tSemester::s12_2 ? "FHR12_2" : x == tSemester::s13_1 ? "FHR13_1" : "FHR13_2";
   const int num = x == tSemester::s12_2 ? 12 : x == tSemester::s13_1 ? 13 : 14;
   if (sel.empty()) return tErg{num, t + ": keine zulässige Wahl\n" + t + " Punkte: 0\n" + t + " Note: 60"};

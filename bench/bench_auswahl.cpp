@@ -1,0 +1,161 @@
+// The four selection steps on fixed generated students, with and without the bounds of the search,
+// and the growth of the overall-qualification search with the candidates of one subject and kind.
+//
+// Per step and set of students the counters give the median and the worst time of one record
+// (the fastest of the repetitions per record). The growth table runs each size in a child process
+// that is stopped after a time limit, so that the bench ends also where the search does not.
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/checks/einbringung_vornote.hpp"
+#include "engine/selection/fhr_auswahl.hpp"
+#include "engine/selection/vornote_auswahl.hpp"
+#include "selection/generator.hpp"
+
+namespace oberstufe {
+namespace {
+
+using Auswahl = std::vector<tKurs> (*)(const tSchueler&, Schranken);
+
+struct Schritt {
+  const char* name;
+  Auswahl auswahl;
+};
+
+constexpr Schritt schritte[] = {
+    {"bVorNote", [](const tSchueler& s, Schranken m) { return vornote_auswahl(s, m); }},
+    {"bFHR12_2", [](const tSchueler& s, Schranken m) { return fhr_auswahl(tSemester::s12_2, s, m); }},
+    {"bFHR13_1", [](const tSchueler& s, Schranken m) { return fhr_auswahl(tSemester::s13_1, s, m); }},
+    {"bFHR13_2", [](const tSchueler& s, Schranken m) { return fhr_auswahl(tSemester::s13_2, s, m); }},
+};
+
+constexpr int realistische = 200;
+constexpr int schwere = 100;
+
+const std::vector<tSchueler>& schueler(generator::Profil profil) {
+  static const std::vector<tSchueler> realistisch = [] {
+    std::vector<tSchueler> alle;
+    for (int j = 1; j <= realistische; ++j) alle.push_back(generator::schueler(static_cast<std::uint64_t>(j), generator::Profil::realistisch));
+    return alle;
+  }();
+  static const std::vector<tSchueler> schwer = [] {
+    std::vector<tSchueler> alle;
+    for (int j = 1; j <= schwere; ++j) alle.push_back(generator::schueler(static_cast<std::uint64_t>(j), generator::Profil::schwer));
+    return alle;
+  }();
+  return profil == generator::Profil::realistisch ? realistisch : schwer;
+}
+
+double sekunden_seit(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void je_datensatz(benchmark::State& state, Schritt schritt, generator::Profil profil, Schranken schranken) {
+  const auto& alle = schueler(profil);
+  std::vector<double> zeiten(alle.size(), std::numeric_limits<double>::infinity());
+  for (auto _ : state) {
+    for (std::size_t j = 0; j < alle.size(); ++j) {
+      const auto t0 = std::chrono::steady_clock::now();
+      auto auswahl = schritt.auswahl(alle[j], schranken);
+      benchmark::DoNotOptimize(auswahl);
+      zeiten[j] = std::min(zeiten[j], sekunden_seit(t0));
+    }
+  }
+  std::sort(zeiten.begin(), zeiten.end());
+  state.counters["median_ms"] = zeiten[zeiten.size() / 2] * 1e3;
+  state.counters["worst_ms"] = zeiten.back() * 1e3;
+  state.counters["records"] = static_cast<double>(zeiten.size());
+}
+
+// A realistic student whose candidates are admissible, with k more sGK candidates of f_Informatik spread
+// over 12/1 to 13/2 (points 5 to 15 from a fixed sequence); none of them is needed by a minimum rule.
+tSchueler mit_vielen_kursen(int k) {
+  tSchueler s;
+  for (std::uint64_t saat = 1;; ++saat) {
+    s = generator::schueler(saat, generator::Profil::realistisch);
+    const auto kandidaten = qualikurse(s, s.schueler_wahlen);
+    bool informatik = false;
+    for (const auto& c : s.schueler_wahlen) informatik = informatik || c.kurs_fach == tFach::f_Informatik;
+    if (!informatik && kandidaten.size() >= 34 && kandidaten.size() <= 38 && !vornote_auswahl(s).empty()) break;
+  }
+  constexpr tSemester halbjahre[] = {tSemester::s12_1, tSemester::s12_2, tSemester::s13_1, tSemester::s13_2};
+  generator::Zufall z(4711);
+  for (int j = 0; j < k; ++j) {
+    s.schueler_wahlen.push_back(tKurs{tFachArt::sGK, 3, tFach::f_Informatik, halbjahre[j % 4], z.zahl(5, 15), 900 + j});
+  }
+  return s;
+}
+
+// Runs one selection in a child process; the time in seconds, or a negative value when it did not end within the limit.
+double mit_zeitgrenze(const tSchueler& s, Schranken schranken, double grenze) {
+  int rohr[2];
+  if (pipe(rohr) != 0) return -2;
+  const pid_t kind = fork();
+  if (kind < 0) return -2;
+  if (kind == 0) {
+    close(rohr[0]);
+    const auto t0 = std::chrono::steady_clock::now();
+    auto auswahl = vornote_auswahl(s, schranken);
+    benchmark::DoNotOptimize(auswahl);
+    const double t = sekunden_seit(t0);
+    const ssize_t geschrieben = write(rohr[1], &t, sizeof t);
+    _exit(geschrieben == sizeof t ? 0 : 1);
+  }
+  close(rohr[1]);
+  pollfd p{rohr[0], POLLIN, 0};
+  double t = -1;
+  if (poll(&p, 1, static_cast<int>(grenze * 1000)) > 0 && read(rohr[0], &t, sizeof t) != sizeof t) t = -2;
+  if (t < 0) kill(kind, SIGKILL);
+  waitpid(kind, nullptr, 0);
+  close(rohr[0]);
+  return t;
+}
+
+void wachstum(benchmark::State& state, Schranken schranken) {
+  const int k = static_cast<int>(state.range(0));
+  const tSchueler s = mit_vielen_kursen(k);
+  double t = 0;
+  for (auto _ : state) {
+    t = mit_zeitgrenze(s, schranken, 2.0);
+    state.SetIterationTime(t > 0 ? t : 2.0);
+  }
+  state.counters["candidates"] = static_cast<double>(qualikurse(s, s.schueler_wahlen).size());
+  state.counters["ms"] = t > 0 ? t * 1e3 : -1;  // -1: not finished within 2 s
+}
+
+const bool angemeldet = [] {
+  for (const auto& schritt : schritte) {
+    for (auto profil : {generator::Profil::realistisch, generator::Profil::schwer}) {
+      for (auto schranken : {Schranken::nur_schaetzung, Schranken::alle}) {
+        const std::string name = std::string(schritt.name) +
+                                 (profil == generator::Profil::realistisch ? "/realistisch" : "/schwer") +
+                                 (schranken == Schranken::alle ? "/mit_schranken" : "/nur_schaetzung");
+        benchmark::RegisterBenchmark(name.c_str(), je_datensatz, schritt, profil, schranken)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+      }
+    }
+  }
+  for (auto schranken : {Schranken::nur_schaetzung, Schranken::alle}) {
+    benchmark::RegisterBenchmark(schranken == Schranken::alle ? "Wachstum/mit_schranken" : "Wachstum/nur_schaetzung",
+                                 wachstum, schranken)
+        ->DenseRange(4, 20, 4)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace oberstufe
