@@ -101,7 +101,10 @@ class Suche {
 
  private:
   static constexpr int keines = -1;
-  static constexpr long orakel_schritte = 1000;
+  // Steps of the witness search per frame: more near the root, where a proof saves more.
+  static constexpr long orakel_wurzel = 100000;
+  static constexpr long orakel_flach = 10000;  // frames down to depth 4
+  static constexpr long orakel_tief = 1000;
 
   // Per subject and kind: its candidates in set order.
   struct Paar {
@@ -135,6 +138,7 @@ class Suche {
     std::array<int, 2> ueber{};       // sGK and sLK courses of P above the selection's number
     std::array<int, 2> defizit_ueber{};  // deficits of P above the limit, per kind
     std::array<Kosten, 2> kosten;
+    bool frisch = false;  // no node of the frame has been looked at yet
   };
 
   const std::vector<tKurs>& k_;
@@ -166,6 +170,7 @@ class Suche {
   int tiefe_ = 0;
   std::vector<std::uint32_t> lauf_kopf_;
   std::vector<int> lauf_def_;
+  std::vector<int> offen_;  // per pair: its courses in P not yet met in the backward pass
   std::vector<std::int64_t> dp_;
   std::vector<std::int64_t> dp2_;
 
@@ -176,10 +181,14 @@ class Suche {
     std::array<std::vector<std::int64_t>, 2> praefix;
     std::vector<int> kap;
     std::vector<int> weg;
+    std::vector<int> rest;                 // per pair: its courses from the current position on
+    std::array<int, 2> kapazitaet{};       // per kind: how many courses the rest can still give
     std::array<int, 2> soll{};
     std::array<int, 2> hat{};
     std::int64_t grenze = 0;
     long schritte = 0;
+    long budget = 0;
+    long guthaben = 50000;  // steps it may still spend beyond the root; a proof earns back its budget
   } orakel_;
 
   static bool enthalten(const std::vector<std::uint64_t>& m, int c) {
@@ -297,6 +306,7 @@ class Suche {
     }
     lauf_kopf_.assign(klassen, kein);
     lauf_def_.assign(paare_.size(), 0);
+    offen_.assign(paare_.size(), 0);
     p_.assign((z(n_) + 63) / 64, 0);
     for (int c = 0; c < n_; ++c) setzen(p_, c);
     beste_.assign(p_.size(), 0);
@@ -325,10 +335,9 @@ class Suche {
   // Prepares a fresh frame whose list stands in liste_[anfang, ende) and whose P is the current one.
   void liste_auswerten(Ebene& e) {
     std::fill(e.letzte.begin(), e.letzte.end(), keines);
-    for (std::size_t j = e.anfang; j < e.ende; ++j) {
-      const Gruppe& g = gruppe_an(j);
-      const int* kurse = kurse_von(g);
-      for (int m = 0; m < g.kzahl; ++m) e.letzte[z(kurse[m])] = static_cast<int>(j - e.anfang);
+    std::fill(offen_.begin(), offen_.end(), 0);
+    for (int c = 0; c < n_; ++c) {
+      if (enthalten(p_, c)) ++offen_[z(paar_von_[z(c)])];
     }
     naechste_.resize(liste_.size());
     maxdef_danach_.resize(liste_.size());
@@ -341,6 +350,17 @@ class Suche {
       kopf = static_cast<std::uint32_t>(j);
       maxdef_danach_[j] = lauf_def_[g.paar];
       lauf_def_[g.paar] = std::max(lauf_def_[g.paar], g.defizite);
+      // From the back, the first group holding a course is its last; a pair is done once all its courses are seen.
+      if (offen_[g.paar] > 0) {
+        const int* kurse = kurse_von(g);
+        for (int m = 0; m < g.kzahl; ++m) {
+          int& l = e.letzte[z(kurse[m])];
+          if (l == keines) {
+            l = static_cast<int>(j - e.anfang);
+            --offen_[g.paar];
+          }
+        }
+      }
     }
     e.kopf = lauf_kopf_;
     e.maxdef = lauf_def_;
@@ -357,6 +377,7 @@ class Suche {
     }
     e.i = 0;
     e.weggelassen = false;
+    e.frisch = true;
   }
 
   // Whether the group at the position can be left out of the current P: removable, and the
@@ -444,6 +465,11 @@ class Suche {
           zurueck();
           continue;
         }
+        if (schranken_ && e.frisch && !erreichbar(e)) {
+          zurueck();
+          continue;
+        }
+        e.frisch = false;
         if (stelle == e.ende) {
           blatt(e);
           zurueck();
@@ -483,10 +509,6 @@ class Suche {
     }
     const int n2 = e.n - g.kzahl;
     const int spielraum = n2 - mass_.kurse;
-    if (schranken_ && !erreichbar(e, stelle, plus32(e.summe, -g.pkt), spielraum)) {
-      einsetzen(g);
-      return;
-    }
     Ebene& kind = ebenen_[z(tiefe_) + 1];
     kind.anfang = liste_.size();
     kind.n = n2;
@@ -646,38 +668,43 @@ class Suche {
     return static_cast<std::int64_t>(e.summe) - kosten > wert_;
   }
 
-  // Whether some leaf below the drop branch of the group at `stelle` (P already without it, `summe`
-  // its points) may beat the best so far, asked of the rules themselves: it looks for courses X of
-  // the node's remaining groups outside the group's pair, sGK and sLK only, no more per pair than
-  // the pair's largest remaining group and the child's surplus, whose removal leaves exactly the
-  // selection's number of each kind, the minimum rules and the upper limits met, and more points
-  // than the best so far. Every admissible leaf below is such a removal, so none exists when the
-  // search proves there is no X. The search gives up after a fixed number of steps and then
-  // answers that a leaf may exist.
-  bool erreichbar(Ebene& e, std::size_t stelle, int summe, int spielraum) {
+  // Whether some leaf below a fresh frame may beat the best so far, asked of the rules themselves:
+  // it looks for courses X of the frame's groups, sGK and sLK only, no more per pair than the pair's
+  // largest group that can be left out, whose removal leaves exactly the selection's number of each
+  // kind, the minimum rules and the upper limits met, and more points than the best so far. Every
+  // admissible leaf below is such a removal, so none exists when the search proves there is no X.
+  // The search gives up after a fixed number of steps and then answers that a leaf may exist; it
+  // is not asked below the root any more once its proofs have not paid for the steps spent on them.
+  bool erreichbar(Ebene& e) {
     Orakel& o = orakel_;
-    const int schwelle = static_cast<int>(stelle - e.anfang) + 1;
-    const std::uint32_t ohne = gruppe_an(stelle).paar;
+    if (tiefe_ > 0 && o.guthaben <= 0) return true;
+    const int spielraum = e.n - mass_.kurse;
     o.kurse.clear();
     o.kap.assign(paare_.size(), 0);
     o.weg.assign(paare_.size(), 0);
+    o.rest.assign(paare_.size(), 0);
     for (int a = 0; a < 2; ++a) {
-      const tFachArt art = a == 0 ? tFachArt::sGK : tFachArt::sLK;
-      o.soll[z(a)] = std::max(0, zaehl_.fachart(art) - quote(a));
+      o.soll[z(a)] = e.ueber[z(a)];
       o.hat[z(a)] = 0;
       if (o.soll[z(a)] == 0) continue;
       for (int p : paare_der_art_[z(a)]) {
-        if (p == static_cast<int>(ohne)) continue;
         int kap = 0;
         for (int j = std::min(groesste_[z(p)], spielraum); j >= 1 && kap == 0; --j) {
-          if (e.kopf[klasse(static_cast<std::uint32_t>(p), j)] != kein) kap = j;
+          if (kopf_frei(e, static_cast<std::uint32_t>(p), j) != kein) kap = j;
         }
         o.kap[z(p)] = kap;
         if (kap == 0) continue;
         for (int c : paare_[z(p)].kurse) {
-          if (e.letzte[z(c)] >= schwelle) o.kurse.push_back(c);
+          if (e.letzte[z(c)] != keines) {
+            o.kurse.push_back(c);
+            ++o.rest[z(p)];
+          }
         }
       }
+    }
+    for (int a = 0; a < 2; ++a) {
+      o.kapazitaet[z(a)] = 0;
+      for (int p : paare_der_art_[z(a)]) o.kapazitaet[z(a)] += std::min(o.kap[z(p)], o.rest[z(p)]);
     }
     std::sort(o.kurse.begin(), o.kurse.end(), [&](int x, int y) {
       return kurs(x).kurs_punkte != kurs(y).kurs_punkte ? kurs(x).kurs_punkte < kurs(y).kurs_punkte : x < y;
@@ -692,19 +719,24 @@ class Suche {
       for (int b = 0; b < 2; ++b) o.rang[z(b)][t + 1] = o.rang[z(b)][t] + (b == a ? 1 : 0);
       o.praefix[z(a)].push_back(o.praefix[z(a)].back() + c.kurs_punkte);
     }
-    o.grenze = static_cast<std::int64_t>(summe) - wert_;  // X must cost less than this
+    o.grenze = static_cast<std::int64_t>(e.summe) - wert_;  // X must cost less than this
     o.schritte = 0;
-    return zeuge(0, 0);
+    o.budget = tiefe_ == 0 ? orakel_wurzel : tiefe_ <= 4 ? orakel_flach : orakel_tief;
+    const bool moeglich = zeuge(0, 0);
+    if (tiefe_ > 0) o.guthaben += moeglich ? -o.schritte : o.budget - o.schritte;
+    return moeglich;
   }
 
   // Decides the courses of o.kurse from position t on, cheapest first, leaving one out before keeping it.
   bool zeuge(std::size_t t, std::int64_t kosten) {
     Orakel& o = orakel_;
-    if (++o.schritte > orakel_schritte) return true;
+    if (++o.schritte > o.budget) return true;
     std::int64_t rest = 0;
     for (int a = 0; a < 2; ++a) {
       const int fehlt = o.soll[z(a)] - o.hat[z(a)];
       if (fehlt == 0) continue;
+      // Each pair gives at most its largest group: too little left, or too expensive even at the cheapest.
+      if (o.kapazitaet[z(a)] < fehlt) return false;
       const int r = o.rang[z(a)][t];
       if (z(r + fehlt) >= o.praefix[z(a)].size()) return false;
       rest += o.praefix[z(a)][z(r + fehlt)] - o.praefix[z(a)][z(r)];
@@ -714,20 +746,32 @@ class Suche {
     const int c = o.kurse[t];
     const int p = paar_von_[z(c)];
     const int a = paare_[z(p)].art_nr;
+    // The course leaves the rest; the capacity of its pair follows.
+    const auto beitrag = [&] { return std::min(o.kap[z(p)] - o.weg[z(p)], o.rest[z(p)]); };
+    o.kapazitaet[z(a)] -= beitrag();
+    --o.rest[z(p)];
+    bool gefunden = false;
     if (o.hat[z(a)] < o.soll[z(a)] && o.weg[z(p)] < o.kap[z(p)]) {
       zaehl_.weg(kurs(c));
-      bool gefunden = false;
       if (!regeln_.mindest_unzulaessig(zaehl_)) {
         ++o.hat[z(a)];
         ++o.weg[z(p)];
+        o.kapazitaet[z(a)] += beitrag();
         gefunden = zeuge(t + 1, kosten + kurs(c).kurs_punkte);
+        o.kapazitaet[z(a)] -= beitrag();
         --o.hat[z(a)];
         --o.weg[z(p)];
       }
       zaehl_.hinzu(kurs(c));
-      if (gefunden) return true;
     }
-    return zeuge(t + 1, kosten);
+    if (!gefunden) {
+      o.kapazitaet[z(a)] += beitrag();
+      gefunden = zeuge(t + 1, kosten);
+      o.kapazitaet[z(a)] -= beitrag();
+    }
+    ++o.rest[z(p)];
+    o.kapazitaet[z(a)] += beitrag();
+    return gefunden;
   }
 };
 

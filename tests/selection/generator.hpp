@@ -3,6 +3,7 @@
 //
 // realistisch: a plausible Berlin course record, 30 to 48 candidates for the overall qualification.
 // schwer: the same with several courses of one subject and kind per half-year, up to 60 candidates.
+// doppelt: a smaller record (30 to 40 candidates) with two courses per half-year in one or two subjects.
 // Points follow one of several patterns (spread, all equal, two values, weak with deficits), and some
 // records carry twins (courses that differ only in position or hours) and exact duplicates.
 #include <algorithm>
@@ -40,7 +41,7 @@ class Zufall {
   std::uint64_t zustand_;
 };
 
-enum class Profil { realistisch, schwer };
+enum class Profil { realistisch, schwer, doppelt };
 
 namespace detail {
 
@@ -97,7 +98,7 @@ struct Bau {
 
 inline tSchueler schueler(std::uint64_t saat, Profil profil) {
   using namespace detail;
-  Bau b{Zufall(saat * 7919 + (profil == Profil::schwer ? 1 : 0)), profil, Muster::gestreut, 0, 0, 1, {}};
+  Bau b{Zufall(saat * 7919 + static_cast<std::uint64_t>(profil)), profil, Muster::gestreut, 0, 0, 1, {}};
   const int m = b.z.zahl(1, 100);
   b.muster = m <= 55 ? Muster::gestreut : m <= 70 ? Muster::gleich : m <= 88 ? Muster::zwei_werte : Muster::schwach;
   b.wert_a = b.z.zahl(5, 14);
@@ -155,7 +156,9 @@ inline tSchueler schueler(std::uint64_t saat, Profil profil) {
   fach(f_Englisch, 4);
   fach(b.z.wahl(std::array{f_Biologie, f_Chemie, f_Physik}), 4);
   // Optional subjects up to the intended number of candidates.
-  const int ziel = profil == Profil::realistisch ? b.z.zahl(30, 48) : b.z.zahl(40, 50);
+  const int ziel = profil == Profil::realistisch ? b.z.zahl(30, 48)
+                   : profil == Profil::schwer    ? b.z.zahl(40, 50)
+                                                 : b.z.zahl(26, 32);
   const auto q_kurse = [&] {
     int n = 0;
     for (const auto& k : s.schueler_wahlen) n += k.kurs_semester >= s12_1 && k.kurs_semester <= s13_2 ? 1 : 0;
@@ -178,8 +181,8 @@ inline tSchueler schueler(std::uint64_t saat, Profil profil) {
   }
 
   // Heavy records: several courses of one subject and kind in the same half-year.
-  if (profil == Profil::schwer) {
-    const int doppelt = b.z.zahl(2, 4);
+  if (profil != Profil::realistisch) {
+    const int doppelt = profil == Profil::schwer ? b.z.zahl(2, 4) : b.z.zahl(1, 2);
     std::vector<tKurs> q;
     for (const auto& k : s.schueler_wahlen) {
       if (k.kurs_semester >= s12_1 && k.kurs_semester <= s13_2) q.push_back(k);
