@@ -1,15 +1,173 @@
 #include "engine/checks/einbringung_fhr.hpp"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "engine/model/fach_bereich.hpp"
+#include "engine/model/menge.hpp"
+#include "engine/queries/kursabfragen.hpp"
+
 namespace oberstufe {
 
-Meldungen einbringung_fhr_fehler(const tSchueler&, const std::vector<tKurs>&) { return {}; }
-bool einbringung_fhr_unzulaessig(const tSchueler&, const std::vector<tKurs>&) { return false; }
-bool fhr_maxima_unzulaessig(const std::vector<tKurs>&) { return false; }
-Meldungen einbringung_fhr_alle_fehler(const tSchueler&, const std::vector<tKurs>&) { return {}; }
-bool hat_fhr_fremdsprache(const tSchueler&, const std::vector<tKurs>&) { return false; }
-bool fhr_fremdsprache(const tSchueler&, const std::vector<tKurs>&, tFach) { return false; }
-bool hat_gw_fach_min_2_kurse(const std::vector<tKurs>&) { return false; }
-bool hat_nw_fach_min_2_kurse(const std::vector<tKurs>&) { return false; }
-int anzahl_defizite_fachart(tFachArt, const std::vector<tKurs>&) { return 0; }
+namespace {
+
+// Languages that count for the FHR only as the third or fourth Abitur subject.
+constexpr std::array fhr_sprachen_abifach3_4 = {tFach::f_Polnisch, tFach::f_Tuerkisch, tFach::f_Japanisch,
+                                                 tFach::f_Chinesisch};
+
+constexpr std::array nw_faecher_fhr = {tFach::f_Biologie, tFach::f_Chemie, tFach::f_Physik};
+
+constexpr std::size_t anzahl_im_bereich(tFachBereich bereich) {
+  std::size_t n = 0;
+  for (const auto& zeile : fach_bereich) n += zeile.bereich == bereich ? 1 : 0;
+  return n;
+}
+
+// The social sciences, taken from the subject table so that the table stays the one source.
+constexpr auto gw_faecher = [] {
+  std::array<tFach, anzahl_im_bereich(tFachBereich::b_gw)> faecher{};
+  std::size_t n = 0;
+  for (const auto& zeile : fach_bereich) {
+    if (zeile.bereich == tFachBereich::b_gw) faecher[n++] = zeile.fach;
+  }
+  return faecher;
+}();
+
+template <std::size_t N>
+bool ein_fach_min_2_kurse(const std::array<tFach, N>& faecher, const KursZaehlung& k) {
+  return std::any_of(faecher.begin(), faecher.end(), [&](tFach f) { return k.fach(f) >= 2; });
+}
+
+bool ist_abifach_3_oder_4(const tSchueler& s, tFach sprache) {
+  return std::any_of(s.schueler_abifaecher.begin(), s.schueler_abifaecher.end(), [&](const tAbiFach& a) {
+    return a.abifach_fach == sprache && (a.abifach_nr == 3 || a.abifach_nr == 4);
+  });
+}
+
+// The conditions on a language that do not depend on the selection.
+bool fhr_sprache_belegt(const tSchueler& s, tFach sprache) {
+  if (!belegt_durchgehend(s, sprache, tSemester::s11_1, tSemester::s12_2, 1)) return false;
+  const bool nur_als_abifach_3_4 = std::find(fhr_sprachen_abifach3_4.begin(), fhr_sprachen_abifach3_4.end(),
+                                             sprache) != fhr_sprachen_abifach3_4.end();
+  return !nur_als_abifach_3_4 || ist_abifach_3_oder_4(s, sprache);
+}
+
+struct MindestRegel {
+  std::string_view meldung;
+  bool (*verletzt)(const FhrRegeln&, const KursZaehlung&);
+};
+
+// In the order in which the any-violation form asks them.
+constexpr std::array<MindestRegel, 9> mindestregeln = {{
+    {"11 GK einbringen", [](const FhrRegeln&, const KursZaehlung& k) { return k.fachart(tFachArt::sGK) <= 10; }},
+    {"4 LK einbringen", [](const FhrRegeln&, const KursZaehlung& k) { return k.fachart(tFachArt::sLK) <= 3; }},
+    {"Mindestens 40 Pkt im LK-Bereich",
+     [](const FhrRegeln&, const KursZaehlung& k) { return k.punkte_fachart(tFachArt::sLK) <= 19; }},
+    {"Mindestens 55 Pkt im GK-Bereich",
+     [](const FhrRegeln&, const KursZaehlung& k) { return k.punkte_fachart(tFachArt::sGK) <= 54; }},
+    {"Deutsch fehlt", [](const FhrRegeln&, const KursZaehlung& k) { return k.fach(tFach::f_Deutsch) <= 1; }},
+    {"Fremdsprache fehlt", [](const FhrRegeln& r, const KursZaehlung& k) { return !r.hat_fremdsprache(k); }},
+    {"GW-Fach fehlt", [](const FhrRegeln&, const KursZaehlung& k) { return !hat_gw_fach_min_2_kurse(k); }},
+    {"Mathematik fehlt", [](const FhrRegeln&, const KursZaehlung& k) { return k.fach(tFach::f_Mathematik) <= 1; }},
+    {"Naturwissenschaft fehlt", [](const FhrRegeln&, const KursZaehlung& k) { return !hat_nw_fach_min_2_kurse(k); }},
+}};
+
+struct Obergrenze {
+  std::string_view meldung;
+  bool (*verletzt)(const KursZaehlung&);
+};
+
+constexpr std::array<Obergrenze, 4> obergrenzen = {{
+    {"Mehr als 11 GK", [](const KursZaehlung& k) { return k.fachart(tFachArt::sGK) > 11; }},
+    {"Mehr als 4 LK", [](const KursZaehlung& k) { return k.fachart(tFachArt::sLK) > 4; }},
+    {"Mehr als 4 GK-Defizite", [](const KursZaehlung& k) { return k.defizite(tFachArt::sGK) > 4; }},
+    {"Mehr als 2 LK-Defizite", [](const KursZaehlung& k) { return k.defizite(tFachArt::sLK) > 2; }},
+}};
+
+template <class Tabelle, class... Argumente>
+void sammeln(const Tabelle& tabelle, Meldungen& meldungen, const Argumente&... argumente) {
+  for (const auto& regel : tabelle) {
+    if (regel.verletzt(argumente...)) meldungen.push_back(regel.meldung);
+  }
+}
+
+// Unrolled over the constant table, so each test is a direct call the compiler can inline:
+// the search asks this millions of times.
+template <const auto& tabelle, class... Argumente>
+bool irgendeine_verletzt(const Argumente&... argumente) {
+  return [&]<std::size_t... i>(std::index_sequence<i...>) {
+    return (tabelle[i].verletzt(argumente...) || ...);
+  }(std::make_index_sequence<tabelle.size()>{});
+}
+
+}  // namespace
+
+FhrRegeln::FhrRegeln(const tSchueler& s) {
+  for (const auto& sp : s.schueler_sprachen) {
+    if (fhr_sprache_belegt(s, sp.sprache_fach)) sprachen_.push_back(sp.sprache_fach);
+  }
+  sprachen_ = menge(std::move(sprachen_));
+}
+
+bool FhrRegeln::hat_fremdsprache(const KursZaehlung& k) const {
+  return std::any_of(sprachen_.begin(), sprachen_.end(), [&](tFach f) { return k.fach(f) >= 2; });
+}
+
+Meldungen FhrRegeln::fehler(const KursZaehlung& k) const {
+  Meldungen m;
+  sammeln(mindestregeln, m, *this, k);
+  return m;
+}
+
+bool FhrRegeln::unzulaessig(const KursZaehlung& k) const { return irgendeine_verletzt<mindestregeln>(*this, k); }
+
+Meldungen FhrRegeln::alle_fehler(const KursZaehlung& k) const {
+  Meldungen m = fehler(k);
+  if (k.kurse > 0) sammeln(obergrenzen, m, k);
+  return m;
+}
+
+bool fhr_maxima_unzulaessig(const KursZaehlung& k) { return k.kurse > 0 && irgendeine_verletzt<obergrenzen>(k); }
+
+Meldungen fhr_maxima_fehler(const KursZaehlung& k) {
+  Meldungen m;
+  if (k.kurse > 0) sammeln(obergrenzen, m, k);
+  return m;
+}
+
+bool hat_gw_fach_min_2_kurse(const KursZaehlung& k) { return ein_fach_min_2_kurse(gw_faecher, k); }
+
+bool hat_nw_fach_min_2_kurse(const KursZaehlung& k) { return ein_fach_min_2_kurse(nw_faecher_fhr, k); }
+
+Meldungen einbringung_fhr_fehler(const tSchueler& s, const std::vector<tKurs>& kurse) {
+  return FhrRegeln(s).fehler(zaehlung(kurse));
+}
+
+bool einbringung_fhr_unzulaessig(const tSchueler& s, const std::vector<tKurs>& kurse) {
+  return FhrRegeln(s).unzulaessig(zaehlung(kurse));
+}
+
+bool fhr_maxima_unzulaessig(const std::vector<tKurs>& kurse) { return fhr_maxima_unzulaessig(zaehlung(kurse)); }
+
+Meldungen einbringung_fhr_alle_fehler(const tSchueler& s, const std::vector<tKurs>& kurse) {
+  return FhrRegeln(s).alle_fehler(zaehlung(kurse));
+}
+
+bool hat_fhr_fremdsprache(const tSchueler& s, const std::vector<tKurs>& kurse) {
+  return std::any_of(s.schueler_sprachen.begin(), s.schueler_sprachen.end(),
+                     [&](const tSprache& sp) { return fhr_fremdsprache(s, kurse, sp.sprache_fach); });
+}
+
+bool fhr_fremdsprache(const tSchueler& s, const std::vector<tKurs>& kurse, tFach sprache) {
+  return fhr_sprache_belegt(s, sprache) && anzahl_fach(sprache, kurse) >= 2;
+}
+
+bool hat_gw_fach_min_2_kurse(const std::vector<tKurs>& kurse) { return hat_gw_fach_min_2_kurse(zaehlung(kurse)); }
+
+bool hat_nw_fach_min_2_kurse(const std::vector<tKurs>& kurse) { return hat_nw_fach_min_2_kurse(zaehlung(kurse)); }
+
+int anzahl_defizite_fachart(tFachArt art, const std::vector<tKurs>& kurse) { return zaehlung(kurse).defizite(art); }
 
 }  // namespace oberstufe
