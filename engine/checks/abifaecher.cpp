@@ -73,9 +73,8 @@ constexpr std::array<Regel, 16> regeln = {{
     {"Abifach 5 muss Grundkursfach sein", [](const Lage& l) { return nicht_durchgehend_als(l, 5, tFachArt::sGK); }},
     {"Abiturfächer 1-4 müssen durchgehend belegt werden",
      [](const Lage& l) {
-       return ein_eintrag(l, nr_bis(4), [&](tFach f) {
-         return !belegt_durchgehend(l.s, f, tSemester::s12_1, tSemester::s13_2, 1);
-       });
+       return ein_eintrag(l, nr_bis(4),
+                          [&](tFach f) { return !belegt_durchgehend(l.s, f, tSemester::s12_1, tSemester::s13_2, 1); });
      }},
     {"zwei der drei Fächer Deutsch, Fremdsprache, Mathematik müssen Prüfungsfächer sein",
      [](const Lage& l) {
@@ -89,7 +88,8 @@ constexpr std::array<Regel, 16> regeln = {{
                 fach_ist_abifach(l.s, F::f_Bildende_Kunst) || fach_ist_abifach(l.s, F::f_Darstellendes_Spiel) ||
                 fremdsprache_ist_abifach(l.s));
      }},
-    {"Aufgabenbereich 2 (gesellschaftswissenschaftlich) fehlt", [](const Lage& l) { return !hat_abifach_bereich_gw(l.s); }},
+    {"Aufgabenbereich 2 (gesellschaftswissenschaftlich) fehlt",
+     [](const Lage& l) { return !hat_abifach_bereich_gw(l.s); }},
     {"Aufgabenbereich 3 (Naturwissenschaft) fehlt", [](const Lage& l) { return !hat_abifach_bereich_na(l.s); }},
     {"AF 3/4 nicht beide aus Musik, BK, Sport, Spiel",
      [](const Lage& l) {
@@ -102,9 +102,8 @@ constexpr std::array<Regel, 16> regeln = {{
      }},
     {"1. Abi-Fach: fortgeführte Fremdsprache, Mathematik, Naturwissenschaft oder Deutsch",
      [](const Lage& l) {
-       return ein_eintrag(l, nr_gleich(1), [&](tFach f) {
-         return !in_liste(f, abifach1_faecher) && !ist_element(f, l.fortgefuehrt);
-       });
+       return ein_eintrag(l, nr_gleich(1),
+                          [&](tFach f) { return !in_liste(f, abifach1_faecher) && !ist_element(f, l.fortgefuehrt); });
      }},
     {"Sport, Spiel, FS ab 10/11 dürfen nur 4.AF sein",
      [](const Lage& l) {

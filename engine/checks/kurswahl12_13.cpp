@@ -18,10 +18,9 @@ using H = tSemester;
 constexpr std::array nw_faecher = {F::f_Physik, F::f_Chemie, F::f_Biologie};
 constexpr std::array kunstfaecher_12_13 = {F::f_Musik, F::f_Ensemble_Musik, F::f_Darstellendes_Spiel,
                                            F::f_Bildende_Kunst};
-constexpr std::array gw_faecher_ohne_geschichte = {F::f_Politikwissenschaft, F::f_Erdkunde,
-                                                   F::f_Psychologie,         F::f_Philosophie,
-                                                   F::f_Sozialwissenschaften, F::f_Wirtschaftswissenschaft,
-                                                   F::f_Recht};
+constexpr std::array gw_faecher_ohne_geschichte = {
+    F::f_Politikwissenschaft,     F::f_Erdkunde, F::f_Psychologie, F::f_Philosophie, F::f_Sozialwissenschaften,
+    F::f_Wirtschaftswissenschaft, F::f_Recht};
 
 // A run of Physik or Chemie within one year.
 struct Lauf {
@@ -36,9 +35,7 @@ constexpr std::array<Lauf, 4> physik_chemie_laeufe = {{
     {F::f_Chemie, H::s13_1, H::s13_2},
 }};
 
-bool durchgehend_12_13(const tSchueler& s, tFach fach) {
-  return belegt_durchgehend(s, fach, H::s12_1, H::s13_2, 1);
-}
+bool durchgehend_12_13(const tSchueler& s, tFach fach) { return belegt_durchgehend(s, fach, H::s12_1, H::s13_2, 1); }
 
 template <class Faecher>
 bool eines_durchgehend_12_13(const tSchueler& s, const Faecher& faecher) {
@@ -73,9 +70,8 @@ constexpr std::array<Regel, 12> regeln = {{
      [](const tSchueler& s) { return !belegt_durchgehend(s, F::f_Geschichte, H::s13_1, H::s13_2, 1); }},
     {"Physik oder Chemie muss in 12 oder 13 belegt werden",
      [](const tSchueler& s) {
-       return std::none_of(physik_chemie_laeufe.begin(), physik_chemie_laeufe.end(), [&](const Lauf& l) {
-         return belegt_durchgehend(s, l.fach, l.von, l.bis, 1);
-       });
+       return std::none_of(physik_chemie_laeufe.begin(), physik_chemie_laeufe.end(),
+                           [&](const Lauf& l) { return belegt_durchgehend(s, l.fach, l.von, l.bis, 1); });
      }},
 }};
 

@@ -50,8 +50,8 @@ struct Wahl {
 };
 
 // Each subject is taken through 12/1 to 13/2 as the kind its number asks for (1 and 2 LK, else GK).
-tSchueler mit_abifaechern(const std::vector<Wahl>& wahlen, std::vector<tSprache> sprachen = {sprache(F::f_Englisch, 5),
-                                                                                               sprache(F::f_Franzoesisch, 7)}) {
+tSchueler mit_abifaechern(const std::vector<Wahl>& wahlen,
+                          std::vector<tSprache> sprachen = {sprache(F::f_Englisch, 5), sprache(F::f_Franzoesisch, 7)}) {
   tSchueler s;
   s.schueler_sprachen = std::move(sprachen);
   for (const auto& w : wahlen) {
@@ -93,7 +93,9 @@ const std::vector<Fall> faelle = {
     {"keine Abifaecher", [] { return mit_abifaechern({}); }, {1, 9, 10, 11, 12}},
     // Number of subjects, with and without a special learning achievement.
     {"vier Faecher ohne BesLL",
-     [] { return mit_abifaechern({{1, F::f_Deutsch}, {2, F::f_Mathematik}, {3, F::f_Englisch}, {4, F::f_Geschichte}}); },
+     [] {
+       return mit_abifaechern({{1, F::f_Deutsch}, {2, F::f_Mathematik}, {3, F::f_Englisch}, {4, F::f_Geschichte}});
+     },
      {1}},
     {"fuenf Eintraege, vier Faecher",
      [] {
@@ -113,11 +115,21 @@ const std::vector<Fall> faelle = {
                         {0, -1, 1});
      },
      {1}},
-    {"sechs Eintraege, fuenf Faecher", [] { return geaendert([](tSchueler& s) { s.schueler_abifaecher.push_back(abifach(6, F::f_Deutsch)); }); }, {}},
-    {"sechs Faecher ohne BesLL", [] { return geaendert([](tSchueler& s) { s.schueler_abifaecher.push_back(abifach(6, F::f_Physik)); }); }, {1}},
-    {"fuenf Faecher mit BesLL", [] { return mit_besll(zulaessig, {12, -1, -1}); }, {}},
+    {"sechs Eintraege, fuenf Faecher",
+     [] { return geaendert([](tSchueler& s) { s.schueler_abifaecher.push_back(abifach(6, F::f_Deutsch)); }); },
+     {}},
+    {"sechs Faecher ohne BesLL",
+     [] { return geaendert([](tSchueler& s) { s.schueler_abifaecher.push_back(abifach(6, F::f_Physik)); }); },
+     {1}},
+    {"fuenf Faecher mit BesLL",
+     [] {
+       return mit_besll(zulaessig, {12, -1, -1});
+     },
+     {}},
     {"drei Faecher mit BesLL",
-     [] { return mit_besll({{1, F::f_Deutsch}, {2, F::f_Mathematik}, {4, F::f_Geschichte}}, {12, -1, -1}); },
+     [] {
+       return mit_besll({{1, F::f_Deutsch}, {2, F::f_Mathematik}, {4, F::f_Geschichte}}, {12, -1, -1});
+     },
      {2}},
     {"sechs Faecher mit BesLL",
      [] {
@@ -128,16 +140,28 @@ const std::vector<Fall> faelle = {
      {2}},
     // Course kind and continuity in 12/1 to 13/2.
     {"Abifach 1 in 13/2 als sLKe",
-     [] { return geaendert([](tSchueler& s) { aendere_kurs(s, F::f_Deutsch, H::s13_2, [](tKurs& k) { k.kurs_fachart = A::sLKe; }); }); },
+     [] {
+       return geaendert(
+           [](tSchueler& s) { aendere_kurs(s, F::f_Deutsch, H::s13_2, [](tKurs& k) { k.kurs_fachart = A::sLKe; }); });
+     },
      {3}},
     {"Abifach 2 in 12/2 als sGK",
-     [] { return geaendert([](tSchueler& s) { aendere_kurs(s, F::f_Mathematik, H::s12_2, [](tKurs& k) { k.kurs_fachart = A::sGK; }); }); },
+     [] {
+       return geaendert(
+           [](tSchueler& s) { aendere_kurs(s, F::f_Mathematik, H::s12_2, [](tKurs& k) { k.kurs_fachart = A::sGK; }); });
+     },
      {4}},
     {"Abifach 2 mit 0 Punkten in 12/2",
-     [] { return geaendert([](tSchueler& s) { aendere_kurs(s, F::f_Mathematik, H::s12_2, [](tKurs& k) { k.kurs_punkte = 0; }); }); },
+     [] {
+       return geaendert(
+           [](tSchueler& s) { aendere_kurs(s, F::f_Mathematik, H::s12_2, [](tKurs& k) { k.kurs_punkte = 0; }); });
+     },
      {4, 8}},
     {"Abifach 2 ohne Punkte in 12/2",
-     [] { return geaendert([](tSchueler& s) { aendere_kurs(s, F::f_Mathematik, H::s12_2, [](tKurs& k) { k.kurs_punkte = -1; }); }); },
+     [] {
+       return geaendert(
+           [](tSchueler& s) { aendere_kurs(s, F::f_Mathematik, H::s12_2, [](tKurs& k) { k.kurs_punkte = -1; }); });
+     },
      {}},
     {"zwei Abifaecher 2, eines ohne LK",
      [] {
@@ -148,16 +172,28 @@ const std::vector<Fall> faelle = {
      },
      {1, 4}},
     {"Abifach 3 in 13/1 als sLK",
-     [] { return geaendert([](tSchueler& s) { aendere_kurs(s, F::f_Englisch, H::s13_1, [](tKurs& k) { k.kurs_fachart = A::sLK; }); }); },
+     [] {
+       return geaendert(
+           [](tSchueler& s) { aendere_kurs(s, F::f_Englisch, H::s13_1, [](tKurs& k) { k.kurs_fachart = A::sLK; }); });
+     },
      {5}},
     {"Abifach 4 in 12/1 als sLK",
-     [] { return geaendert([](tSchueler& s) { aendere_kurs(s, F::f_Geschichte, H::s12_1, [](tKurs& k) { k.kurs_fachart = A::sLK; }); }); },
+     [] {
+       return geaendert(
+           [](tSchueler& s) { aendere_kurs(s, F::f_Geschichte, H::s12_1, [](tKurs& k) { k.kurs_fachart = A::sLK; }); });
+     },
      {6}},
     {"Abifach 4 mit Luecke",
-     [] { return geaendert([](tSchueler& s) { aendere_kurs(s, F::f_Geschichte, H::s12_2, [](tKurs& k) { k.kurs_punkte = 0; }); }); },
+     [] {
+       return geaendert(
+           [](tSchueler& s) { aendere_kurs(s, F::f_Geschichte, H::s12_2, [](tKurs& k) { k.kurs_punkte = 0; }); });
+     },
      {6, 8}},
     {"Abifach 5 mit Luecke ist nicht durchgehend zu belegen",
-     [] { return geaendert([](tSchueler& s) { aendere_kurs(s, F::f_Biologie, H::s13_2, [](tKurs& k) { k.kurs_punkte = 0; }); }); },
+     [] {
+       return geaendert(
+           [](tSchueler& s) { aendere_kurs(s, F::f_Biologie, H::s13_2, [](tKurs& k) { k.kurs_punkte = 0; }); });
+     },
      {7}},
     // Coverage of German, a foreign language and mathematics, and of the three areas.
     {"Sprache ohne Eintrag in der Sprachenliste",
@@ -175,8 +211,11 @@ const std::vector<Fall> faelle = {
      {}},
     {"Ensemble-Musik deckt Bereich 1 nicht",
      [] {
-       return mit_abifaechern(
-           {{1, F::f_Mathematik}, {2, F::f_Physik}, {3, F::f_Ensemble_Musik}, {4, F::f_Geschichte}, {5, F::f_Biologie}});
+       return mit_abifaechern({{1, F::f_Mathematik},
+                               {2, F::f_Physik},
+                               {3, F::f_Ensemble_Musik},
+                               {4, F::f_Geschichte},
+                               {5, F::f_Biologie}});
      },
      {9, 10}},
     {"Darstellendes Spiel deckt Bereich 1",
@@ -285,8 +324,7 @@ const std::vector<Fall> faelle = {
     {"Sprache ohne Eintrag als Abifach 1",
      [] {
        return mit_abifaechern(
-           {{1, F::f_Englisch}, {2, F::f_Mathematik}, {3, F::f_Deutsch}, {4, F::f_Geschichte}, {5, F::f_Biologie}},
-           {});
+           {{1, F::f_Englisch}, {2, F::f_Mathematik}, {3, F::f_Deutsch}, {4, F::f_Geschichte}, {5, F::f_Biologie}}, {});
      },
      {15}},
     {"Geschichte als Abifach 1",
@@ -337,7 +375,6 @@ TEST(Abifaecher, BlockTextListsSortedMessagesOnce) {
   EXPECT_EQ(ok[0].erg_num, 7);
   EXPECT_EQ(ok[0].erg_str, "Wahl der Abiturfächer: Ok");
 
-
   // Four subjects without a special learning achievement; two entries numbered 3 both break the same rule.
   auto s = mit_abifaechern({{1, F::f_Deutsch}, {2, F::f_Mathematik}, {3, F::f_Englisch}, {4, F::f_Geschichte}});
   s.schueler_abifaecher.push_back(abifach(3, F::f_Englisch, {9, -1, -1}));
@@ -352,7 +389,8 @@ TEST(Abifaecher, BlockTextListsSortedMessagesOnce) {
 }
 
 TEST(Abifaecher, SharedTests) {
-  const auto s = mit_abifaechern({{1, F::f_Deutsch}, {6, F::f_Recht}, {3, F::f_Englisch}}, {sprache(F::f_Englisch, 12)});
+  const auto s =
+      mit_abifaechern({{1, F::f_Deutsch}, {6, F::f_Recht}, {3, F::f_Englisch}}, {sprache(F::f_Englisch, 12)});
   EXPECT_TRUE(fach_ist_abifach(s, F::f_Recht));
   EXPECT_FALSE(fach_ist_abifach(s, F::f_Mathematik));
   EXPECT_TRUE(fremdsprache_ist_abifach(s));  // the year the language was begun plays no part

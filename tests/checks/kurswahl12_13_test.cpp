@@ -59,8 +59,7 @@ tSchueler zulaessig() {
 }
 
 void weg(tSchueler& s, tFach fach, tSemester semester) {
-  std::erase_if(s.schueler_wahlen,
-                [&](const tKurs& k) { return k.kurs_fach == fach && k.kurs_semester == semester; });
+  std::erase_if(s.schueler_wahlen, [&](const tKurs& k) { return k.kurs_fach == fach && k.kurs_semester == semester; });
 }
 
 void aendere(tSchueler& s, tFach fach, tSemester semester, const std::function<void(tKurs&)>& aenderung) {
@@ -90,8 +89,12 @@ const std::vector<Fall> faelle = {
      },
      {1, 2, 3, 4, 5, 6, 7, 8, 11, 12}},
     // Rule 1: advanced courses out of the courses of 11/2.
-    {"LK 12/1 ohne Punkte", [](tSchueler& s) { aendere(s, F::f_Mathematik, H::s12_1, [](tKurs& k) { k.kurs_punkte = -1; }); }, {1}},
-    {"LK 12/1 mit 0 Punkten", [](tSchueler& s) { aendere(s, F::f_Mathematik, H::s12_1, [](tKurs& k) { k.kurs_punkte = 0; }); }, {1, 5}},
+    {"LK 12/1 ohne Punkte",
+     [](tSchueler& s) { aendere(s, F::f_Mathematik, H::s12_1, [](tKurs& k) { k.kurs_punkte = -1; }); },
+     {1}},
+    {"LK 12/1 mit 0 Punkten",
+     [](tSchueler& s) { aendere(s, F::f_Mathematik, H::s12_1, [](tKurs& k) { k.kurs_punkte = 0; }); },
+     {1, 5}},
     {"kein Kurs in 11/2", [](tSchueler& s) { weg(s, F::f_Mathematik, H::s11_2); }, {1}},
     {"11/2 mit 0 Punkten und anderer Art zaehlt",
      [](tSchueler& s) {
@@ -101,12 +104,20 @@ const std::vector<Fall> faelle = {
        });
      },
      {}},
-    {"LK 12/1 als sLKe", [](tSchueler& s) { aendere(s, F::f_Mathematik, H::s12_1, [](tKurs& k) { k.kurs_fachart = A::sLKe; }); }, {1}},
+    {"LK 12/1 als sLKe",
+     [](tSchueler& s) { aendere(s, F::f_Mathematik, H::s12_1, [](tKurs& k) { k.kurs_fachart = A::sLKe; }); },
+     {1}},
     // Rule 2: 24 distinct graded basic courses.
     {"23 Grundkurse", [](tSchueler& s) { weg(s, F::f_Biologie, H::s12_1); }, {2}},
-    {"Grundkurs mit 0 Punkten", [](tSchueler& s) { aendere(s, F::f_Biologie, H::s12_1, [](tKurs& k) { k.kurs_punkte = 0; }); }, {2}},
-    {"Grundkurs in 11/2", [](tSchueler& s) { aendere(s, F::f_Biologie, H::s12_1, [](tKurs& k) { k.kurs_semester = H::s11_2; }); }, {2}},
-    {"Grundkurs als sKK", [](tSchueler& s) { aendere(s, F::f_Biologie, H::s12_1, [](tKurs& k) { k.kurs_fachart = A::sKK; }); }, {2}},
+    {"Grundkurs mit 0 Punkten",
+     [](tSchueler& s) { aendere(s, F::f_Biologie, H::s12_1, [](tKurs& k) { k.kurs_punkte = 0; }); },
+     {2}},
+    {"Grundkurs in 11/2",
+     [](tSchueler& s) { aendere(s, F::f_Biologie, H::s12_1, [](tKurs& k) { k.kurs_semester = H::s11_2; }); },
+     {2}},
+    {"Grundkurs als sKK",
+     [](tSchueler& s) { aendere(s, F::f_Biologie, H::s12_1, [](tKurs& k) { k.kurs_fachart = A::sKK; }); },
+     {2}},
     {"gleicher Kurs zweimal", [](tSchueler& s) { tausche(s, F::f_Biologie, H::s12_1, F::f_Sport); }, {2}},
     {"Kurs mit anderer Position",
      [](tSchueler& s) {
@@ -115,24 +126,32 @@ const std::vector<Fall> faelle = {
      },
      {}},
     // Continuity: 0 points break it, negative points keep it.
-    {"Deutsch mit 0 Punkten in 12/2", [](tSchueler& s) { aendere(s, F::f_Deutsch, H::s12_2, [](tKurs& k) { k.kurs_punkte = 0; }); }, {3}},
+    {"Deutsch mit 0 Punkten in 12/2",
+     [](tSchueler& s) { aendere(s, F::f_Deutsch, H::s12_2, [](tKurs& k) { k.kurs_punkte = 0; }); },
+     {3}},
     {"Deutsch ohne Punkte ab 12/2",
      [](tSchueler& s) {
        for (auto h : {H::s12_2, H::s13_1, H::s13_2}) aendere(s, F::f_Deutsch, h, [](tKurs& k) { k.kurs_punkte = -1; });
      },
      {}},
     {"Sprache nicht in der Sprachenliste",
-     [](tSchueler& s) { s.schueler_sprachen = {sprache(F::f_Franzoesisch, 7), sprache(F::f_Spanisch, 8)}; },
+     [](tSchueler& s) {
+       s.schueler_sprachen = {sprache(F::f_Franzoesisch, 7), sprache(F::f_Spanisch, 8)};
+     },
      {4}},
     {"Sprache ab 11 genuegt",
-     [](tSchueler& s) { s.schueler_sprachen = {sprache(F::f_Englisch, 11), sprache(F::f_Franzoesisch, 7)}; },
+     [](tSchueler& s) {
+       s.schueler_sprachen = {sprache(F::f_Englisch, 11), sprache(F::f_Franzoesisch, 7)};
+     },
      {}},
     {"Mathematik fehlt in 13/2", [](tSchueler& s) { weg(s, F::f_Mathematik, H::s13_2); }, {5}},
     {"Physik fehlt in 13/2", [](tSchueler& s) { tausche(s, F::f_Physik, H::s13_2, F::f_Informatik); }, {6}},
     {"Sport fehlt in 13/1", [](tSchueler& s) { tausche(s, F::f_Sport, H::s13_1, F::f_SportTheorie); }, {7}},
     {"Geschichte fehlt in 12/1", [](tSchueler& s) { tausche(s, F::f_Geschichte, H::s12_1, F::f_Philosophie); }, {8}},
     // Rule 9: arts courses of one kind in two half-years of a year.
-    {"Musik 12/1 GK, 12/2 LK", [](tSchueler& s) { aendere(s, F::f_Musik, H::s12_1, [](tKurs& k) { k.kurs_fachart = A::sGK; }); }, {9}},
+    {"Musik 12/1 GK, 12/2 LK",
+     [](tSchueler& s) { aendere(s, F::f_Musik, H::s12_1, [](tKurs& k) { k.kurs_fachart = A::sGK; }); },
+     {9}},
     {"Musik mit verschiedenen Arten, nur eine Sprache bis 10",
      [](tSchueler& s) {
        aendere(s, F::f_Musik, H::s12_1, [](tKurs& k) { k.kurs_fachart = A::sGK; });
@@ -159,18 +178,26 @@ const std::vector<Fall> faelle = {
        });
      },
      {}},
-    {"Musik 12/1 und Musik 13/2", [](tSchueler& s) { aendere(s, F::f_Musik, H::s12_2, [](tKurs& k) { k.kurs_semester = H::s13_2; }); }, {9}},
+    {"Musik 12/1 und Musik 13/2",
+     [](tSchueler& s) { aendere(s, F::f_Musik, H::s12_2, [](tKurs& k) { k.kurs_semester = H::s13_2; }); },
+     {9}},
     // Rules 10 and 11: social sciences besides history in 13.
-    {"Seminarkurs statt Politik", [](tSchueler& s) {
+    {"Seminarkurs statt Politik",
+     [](tSchueler& s) {
        tausche(s, F::f_Politikwissenschaft, H::s13_1, F::f_Seminarkurs);
        tausche(s, F::f_Politikwissenschaft, H::s13_2, F::f_Seminarkurs);
-     }, {10}},
-    {"Geschichte nicht durchgehend macht Regel 10 stumm", [](tSchueler& s) {
+     },
+     {10}},
+    {"Geschichte nicht durchgehend macht Regel 10 stumm",
+     [](tSchueler& s) {
        tausche(s, F::f_Politikwissenschaft, H::s13_1, F::f_Seminarkurs);
        tausche(s, F::f_Politikwissenschaft, H::s13_2, F::f_Seminarkurs);
        tausche(s, F::f_Geschichte, H::s12_1, F::f_Philosophie);
-     }, {8}},
-    {"Geschichte fehlt in 13/2", [](tSchueler& s) { tausche(s, F::f_Geschichte, H::s13_2, F::f_Philosophie); }, {8, 11}},
+     },
+     {8}},
+    {"Geschichte fehlt in 13/2",
+     [](tSchueler& s) { tausche(s, F::f_Geschichte, H::s13_2, F::f_Philosophie); },
+     {8, 11}},
     // Rule 12: Physik or Chemie through one year.
     {"Physik und Chemie nur verstreut",
      [](tSchueler& s) {
@@ -199,8 +226,8 @@ TEST(Kurswahl12_13, EachCaseGivesItsMessages) {
 }
 
 TEST(Kurswahl12_13, RuleTenIsMetByAnySocialScienceButHistory) {
-  for (auto f : {F::f_Politikwissenschaft, F::f_Erdkunde, F::f_Psychologie, F::f_Philosophie,
-                 F::f_Sozialwissenschaften, F::f_Wirtschaftswissenschaft, F::f_Recht}) {
+  for (auto f : {F::f_Politikwissenschaft, F::f_Erdkunde, F::f_Psychologie, F::f_Philosophie, F::f_Sozialwissenschaften,
+                 F::f_Wirtschaftswissenschaft, F::f_Recht}) {
     auto s = zulaessig();
     tausche(s, F::f_Politikwissenschaft, H::s13_1, f);
     tausche(s, F::f_Politikwissenschaft, H::s13_2, f);

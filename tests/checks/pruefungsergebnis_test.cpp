@@ -108,8 +108,9 @@ TEST(Pruefungsergebnis, NewMarkReplacesEveryEntryOfTheNumberAndFormsASet) {
   tSchueler s;
   s.schueler_abifaecher = {abifach(5, F::f_Biologie, schriftlich(5)), abifach(1, F::f_Deutsch, schriftlich(12)),
                            abifach(5, F::f_Biologie, schriftlich(7))};
-  EXPECT_EQ(abifaecher_mit_neuer_note(s, 5, schriftlich(9)),
-            (std::vector<tAbiFach>{abifach(1, F::f_Deutsch, schriftlich(12)), abifach(5, F::f_Biologie, schriftlich(9))}));
+  EXPECT_EQ(
+      abifaecher_mit_neuer_note(s, 5, schriftlich(9)),
+      (std::vector<tAbiFach>{abifach(1, F::f_Deutsch, schriftlich(12)), abifach(5, F::f_Biologie, schriftlich(9))}));
   EXPECT_EQ(abifaecher_mit_neuer_note(s, 4, schriftlich(9)).size(), 3u);
 }
 
