@@ -1,6 +1,8 @@
 #include "driver/term_parser.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "driver/term_operatoren.hpp"
@@ -30,9 +32,10 @@ TermParser::Ergebnis TermParser::lesen(Baum& baum) {
   klein_halten(baum.text);
   klein_halten(baum.knoten);
   klein_halten(baum.kinder);
-  klein_halten(rahmen_);
+  rahmen_.clear();
   klein_halten(operanden_);
   baum.wurzel = 0;
+  leere_liste_ = keine_liste;
   baum_ = &baum;
   vorschau_da_ = false;
   beendet_ = false;
@@ -68,7 +71,7 @@ const Token& TermParser::sehen() {
 
 const Token& TermParser::nehmen() {
   sehen();
-  std::swap(aktuell_, vorschau_);
+  aktuell_ = vorschau_;
   vorschau_da_ = false;
   return aktuell_;
 }
@@ -115,9 +118,9 @@ void TermParser::fehler_merken(const Token& token) {
                   static_cast<unsigned>(token.zahl), token.zahl);
     meldung = puffer;
   } else if (token.art == TokenArt::lexikfehler) {
-    meldung = "Syntax error: " + token.meldung;
+    meldung = "Syntax error: " + std::string(text_von(token));
   } else {
-    meldung = "I/O error: " + token.meldung;
+    meldung = std::string("I/O error: read failed: ") + std::strerror(EILSEQ);
   }
   fehler_ = Lesefehler{std::move(meldung), token.zeile};
 }
@@ -184,18 +187,28 @@ std::uint32_t TermParser::atom(std::string_view name) {
   return static_cast<std::uint32_t>(baum_->knoten.size() - 1);
 }
 
-// The operands from `basis` on become the arguments; they leave the operand stack.
-std::uint32_t TermParser::verbund(std::size_t text, std::size_t laenge, std::uint32_t basis) {
+std::uint32_t TermParser::leere_liste() {
+  if (leere_liste_ == keine_liste) leere_liste_ = atom("[]");
+  return leere_liste_;
+}
+
+// A compound is stored when it begins; its arguments follow when it is complete.
+std::uint32_t TermParser::verbund(std::size_t text, std::size_t laenge) {
   Knoten knoten;
   knoten.art = KnotenArt::verbund;
   knoten.text = text;
   knoten.laenge = laenge;
-  knoten.kinder = static_cast<std::uint32_t>(baum_->kinder.size());
-  knoten.anzahl = static_cast<std::uint32_t>(operanden_.size() - basis);
-  baum_->kinder.insert(baum_->kinder.end(), operanden_.begin() + basis, operanden_.end());
-  operanden_.resize(basis);
   baum_->knoten.push_back(knoten);
   return static_cast<std::uint32_t>(baum_->knoten.size() - 1);
+}
+
+// The operands from `basis` on become the arguments; they leave the operand stack.
+void TermParser::argumente_geben(std::uint32_t knoten, std::uint32_t basis) {
+  Knoten& k = baum_->knoten[knoten];
+  k.kinder = static_cast<std::uint32_t>(baum_->kinder.size());
+  k.anzahl = static_cast<std::uint32_t>(operanden_.size() - basis);
+  baum_->kinder.insert(baum_->kinder.end(), operanden_.begin() + basis, operanden_.end());
+  operanden_.resize(basis);
 }
 
 // The elements from `basis` on, each in a cell whose tail is the next cell; the last tail is `rest`.
@@ -215,7 +228,7 @@ std::uint32_t TermParser::liste(std::uint32_t basis, std::uint32_t rest) {
 }
 
 std::optional<Lesefehler> TermParser::parsen() {
-  rahmen_.push_back({Fortsetzung::oben, hoechste_prio});
+  rahmen_.push_back({0, 0, hoechste_prio, 0, Fortsetzung::oben});
   std::uint32_t term = 0;
   int prio = 0;
   bool anfang = true;  // a sub-term begins at the next token
@@ -251,16 +264,17 @@ std::optional<Lesefehler> TermParser::parsen() {
           }
           if (naechstes.art == TokenArt::klammer_auf_direkt) {
             nehmen();
-            rahmen_.push_back({Fortsetzung::argument, argument_prio, 0,
-                               static_cast<std::uint32_t>(operanden_.size()), name.text, name.laenge});
+            rahmen_.push_back({static_cast<std::uint32_t>(operanden_.size()), verbund(name.text, name.laenge),
+                               argument_prio, 0, Fortsetzung::argument});
             anfang = true;
             break;
           }
           const auto op = praefix_operator(text_von(name));
           if (op && !als_atom(naechstes)) {
             if (op->prio > max) return fehler_bei(name, vorrang_falsch);
-            rahmen_.push_back({Fortsetzung::praefix, static_cast<std::int16_t>(op->rechts),
-                               static_cast<std::int16_t>(op->prio), 0, name.text, name.laenge});
+            rahmen_.push_back({static_cast<std::uint32_t>(operanden_.size()), verbund(name.text, name.laenge),
+                               static_cast<std::int16_t>(op->rechts), static_cast<std::int16_t>(op->prio),
+                               Fortsetzung::praefix});
             anfang = true;
             break;
           }
@@ -269,16 +283,16 @@ std::optional<Lesefehler> TermParser::parsen() {
         }
         case TokenArt::klammer_auf_direkt:
         case TokenArt::klammer_auf_nach_layout:
-          rahmen_.push_back({Fortsetzung::klammer, hoechste_prio});
+          rahmen_.push_back({0, 0, hoechste_prio, 0, Fortsetzung::klammer});
           anfang = true;
           break;
         case TokenArt::eckig_auf:
           if (sehen().art == TokenArt::eckig_zu) {
             nehmen();
-            term = atom("[]");
+            term = leere_liste();
           } else {
-            rahmen_.push_back(
-                {Fortsetzung::element, argument_prio, 0, static_cast<std::uint32_t>(operanden_.size())});
+            rahmen_.push_back({static_cast<std::uint32_t>(operanden_.size()), 0, argument_prio, 0,
+                               Fortsetzung::element});
             anfang = true;
           }
           break;
@@ -287,7 +301,7 @@ std::optional<Lesefehler> TermParser::parsen() {
             nehmen();
             term = atom("{}");
           } else {
-            rahmen_.push_back({Fortsetzung::geschweift, hoechste_prio});
+            rahmen_.push_back({0, 0, hoechste_prio, 0, Fortsetzung::geschweift});
             anfang = true;
           }
           break;
@@ -318,9 +332,9 @@ std::optional<Lesefehler> TermParser::parsen() {
       }
       nehmen();
       operanden_.push_back(term);
-      rahmen_.push_back({Fortsetzung::infix, static_cast<std::int16_t>(op->rechts),
-                         static_cast<std::int16_t>(op->prio), static_cast<std::uint32_t>(operanden_.size() - 1),
-                         text, laenge});
+      rahmen_.push_back({static_cast<std::uint32_t>(operanden_.size() - 1), verbund(text, laenge),
+                         static_cast<std::int16_t>(op->rechts), static_cast<std::int16_t>(op->prio),
+                         Fortsetzung::infix});
       anfang = true;
       continue;
     }
@@ -331,9 +345,8 @@ std::optional<Lesefehler> TermParser::parsen() {
       case Fortsetzung::praefix:
       case Fortsetzung::infix:
         operanden_.push_back(term);
-        term = verbund(fertig.text, fertig.laenge,
-                       fertig.art == Fortsetzung::infix ? fertig.basis
-                                                        : static_cast<std::uint32_t>(operanden_.size() - 1));
+        argumente_geben(fertig.knoten, fertig.basis);
+        term = fertig.knoten;
         prio = fertig.prio;
         break;
       case Fortsetzung::oben:
@@ -349,7 +362,8 @@ std::optional<Lesefehler> TermParser::parsen() {
           anfang = true;
         } else if (naechstes.art == TokenArt::klammer_zu) {
           nehmen();
-          term = verbund(fertig.text, fertig.laenge, fertig.basis);
+          argumente_geben(fertig.knoten, fertig.basis);
+          term = fertig.knoten;
           prio = 0;
         } else if (naechstes.art == TokenArt::eingabeende) {
           return fehler_am_ende("unexpected end-of-file in argument list");
@@ -365,11 +379,11 @@ std::optional<Lesefehler> TermParser::parsen() {
           anfang = true;
         } else if (naechstes.art == TokenArt::strich) {
           nehmen();
-          rahmen_.push_back({Fortsetzung::rest, argument_prio, 0, fertig.basis});
+          rahmen_.push_back({fertig.basis, 0, argument_prio, 0, Fortsetzung::rest});
           anfang = true;
         } else if (naechstes.art == TokenArt::eckig_zu) {
           nehmen();
-          term = liste(fertig.basis, atom("[]"));
+          term = liste(fertig.basis, leere_liste());
           prio = 0;
         } else if (naechstes.art == TokenArt::eingabeende) {
           return fehler_am_ende("unexpected end-of-file in list");
@@ -392,11 +406,9 @@ std::optional<Lesefehler> TermParser::parsen() {
         if (naechstes.art != TokenArt::geschweift_zu) return abschlussfehler("expecting `}' or operator");
         nehmen();
         operanden_.push_back(term);
-        {
-          const std::size_t text = baum_->text.size();
-          baum_->text += "{}";
-          term = verbund(text, 2, static_cast<std::uint32_t>(operanden_.size() - 1));
-        }
+        baum_->text += "{}";
+        term = verbund(baum_->text.size() - 2, 2);
+        argumente_geben(term, static_cast<std::uint32_t>(operanden_.size() - 1));
         prio = 0;
         break;
     }

@@ -2,6 +2,7 @@
 // Collects the tokens of one term and builds the term from them with explicit stacks instead of recursion.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <streambuf>
 #include <string_view>
@@ -28,16 +29,17 @@ class TermParser {
   Ergebnis lesen(Baum& baum);
 
  private:
+  static constexpr std::uint32_t keine_liste = UINT32_MAX;
+
   enum class Fortsetzung : std::uint8_t { oben, argument, element, rest, klammer, geschweift, praefix, infix };
 
   // One pending sub-term: the largest priority it may have and what follows when it is complete.
   struct Rahmen {
-    Fortsetzung art;
-    std::int16_t max;
+    std::uint32_t basis = 0;   // first collected argument or element on the operand stack
+    std::uint32_t knoten = 0;  // the compound that receives the arguments
+    std::int16_t max = 0;
     std::int16_t prio = 0;  // the operator's own priority
-    std::uint32_t basis = 0;  // first collected argument or element on the operand stack
-    std::size_t text = 0;     // functor or operator name
-    std::size_t laenge = 0;
+    Fortsetzung art = Fortsetzung::oben;
   };
 
   std::optional<Lesefehler> parsen();
@@ -55,7 +57,9 @@ class TermParser {
 
   std::uint32_t blatt(KnotenArt art, const Token& token);
   std::uint32_t atom(std::string_view name);
-  std::uint32_t verbund(std::size_t text, std::size_t laenge, std::uint32_t basis);
+  std::uint32_t leere_liste();
+  std::uint32_t verbund(std::size_t text, std::size_t laenge);
+  void argumente_geben(std::uint32_t knoten, std::uint32_t basis);
   std::uint32_t liste(std::uint32_t basis, std::uint32_t rest);
 
   TokenLeser leser_;
@@ -68,7 +72,8 @@ class TermParser {
   bool erstes_war_eingabeende_ = false;
   int erste_zeile_ = 1;
   std::optional<Lesefehler> fehler_;  // the first illegal character, lexical or input error
-  std::vector<Rahmen> rahmen_;
+  std::uint32_t leere_liste_ = keine_liste;  // one node serves every empty list of the term
+  std::deque<Rahmen> rahmen_;
   std::vector<std::uint32_t> operanden_;
 };
 

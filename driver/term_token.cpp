@@ -1,11 +1,9 @@
 #include "driver/term_token.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 namespace oberstufe {
 
@@ -68,16 +66,9 @@ void utf8_anhaengen(std::string& text, std::uint32_t code) {
   }
 }
 
-void lexikfehler(Token& token, int zeile, std::string meldung) {
-  token.art = TokenArt::lexikfehler;
-  token.zeile = zeile;
-  token.meldung = std::move(meldung);
-}
-
 void eingabefehler(Token& token, int zeile) {
   token.art = TokenArt::eingabefehler;
   token.zeile = zeile;
-  token.meldung = std::string("read failed: ") + std::strerror(EILSEQ);
 }
 
 // Reads the text between two quotes; after the first error it reads on to the closing quote by the
@@ -285,7 +276,7 @@ void TokenLeser::lesen(Token& token, std::string& text) {
   token.gleitzahl = 0;
   token.text = text.size();
   token.laenge = 0;
-  token.meldung.clear();
+  text_ = &text;
   bool nach_layout = false;
   for (;;) {
     const int z = quelle_.sehen();
@@ -305,13 +296,13 @@ void TokenLeser::lesen(Token& token, std::string& text) {
   token.zeile = quelle_.zeile();
   token.text = text.size();
   const int z = quelle_.sehen();
-  if (ist_klein(z)) return name_aus(token, text, TokenArt::name);
-  if (ist_gross(z) || z == '_') return name_aus(token, text, TokenArt::variable);
-  if (ist_ziffer(z)) return zahl(token, text);
+  if (ist_klein(z)) return name_aus(token, TokenArt::name);
+  if (ist_gross(z) || z == '_') return name_aus(token, TokenArt::variable);
+  if (ist_ziffer(z)) return zahl(token);
   switch (z) {
     case ende: token.art = TokenArt::eingabeende; return;
     case fehler: quelle_.nehmen(); return eingabefehler(token, token.zeile);
-    case '"': case '\'': quelle_.nehmen(); return zitat(token, text, z);
+    case '"': case '\'': quelle_.nehmen(); return zitat(token, z);
     case '(':
       token.art = nach_layout ? TokenArt::klammer_auf_nach_layout : TokenArt::klammer_auf_direkt;
       break;
@@ -333,7 +324,7 @@ void TokenLeser::lesen(Token& token, std::string& text) {
         token.art = TokenArt::ende;
         break;
       }
-      if (ist_grafisch(danach)) return grafischer_name(token, text);
+      if (ist_grafisch(danach)) return grafischer_name(token);
       token.art = TokenArt::name;
       text += '.';
       token.laenge = 1;
@@ -343,16 +334,16 @@ void TokenLeser::lesen(Token& token, std::string& text) {
       const int danach = quelle_.sehen2();
       if (ist_klein(danach)) {
         quelle_.nehmen();
-        return name_aus(token, text, TokenArt::sondername);
+        return name_aus(token, TokenArt::sondername);
       }
-      if (ist_grafisch(danach)) return grafischer_name(token, text);
+      if (ist_grafisch(danach)) return grafischer_name(token);
       token.art = TokenArt::name;
       text += '$';
       token.laenge = 1;
       break;
     }
     default:
-      if (ist_grafisch(z)) return grafischer_name(token, text);
+      if (ist_grafisch(z)) return grafischer_name(token);
       token.art = TokenArt::unzulaessiges_zeichen;
       token.zahl = z;
       break;
@@ -360,16 +351,24 @@ void TokenLeser::lesen(Token& token, std::string& text) {
   quelle_.nehmen();
 }
 
-void TokenLeser::name_aus(Token& token, std::string& text, TokenArt art) {
-  token.art = art;
-  while (ist_namenszeichen(quelle_.sehen())) text += static_cast<char>(quelle_.nehmen());
-  token.laenge = text.size() - token.text;
+void TokenLeser::lexikfehler(Token& token, int zeile, std::string_view meldung) {
+  token.art = TokenArt::lexikfehler;
+  token.zeile = zeile;
+  text_->resize(token.text);
+  *text_ += meldung;
+  token.laenge = meldung.size();
 }
 
-void TokenLeser::grafischer_name(Token& token, std::string& text) {
+void TokenLeser::name_aus(Token& token, TokenArt art) {
+  token.art = art;
+  quelle_.nehmen_solange(ist_namenszeichen, *text_);
+  token.laenge = text_->size() - token.text;
+}
+
+void TokenLeser::grafischer_name(Token& token) {
   token.art = TokenArt::name;
-  while (ist_grafisch(quelle_.sehen())) text += static_cast<char>(quelle_.nehmen());
-  token.laenge = text.size() - token.text;
+  quelle_.nehmen_solange(ist_grafisch, *text_);
+  token.laenge = text_->size() - token.text;
 }
 
 // A comment that holds bytes that are not UTF-8 is the failed token as a whole.
@@ -448,7 +447,8 @@ bool TokenLeser::zeilenanweisung(Token& token) {
   }
 }
 
-void TokenLeser::zahl(Token& token, std::string& text) {
+void TokenLeser::zahl(Token& token) {
+  std::string& text = *text_;
   const int erste = quelle_.nehmen();
   if (erste == '0') {
     const int z = quelle_.sehen();
@@ -481,20 +481,19 @@ void TokenLeser::zahl(Token& token, std::string& text) {
     }
   }
   text += static_cast<char>(erste);
-  while (ist_ziffer(quelle_.sehen())) text += static_cast<char>(quelle_.nehmen());
+  quelle_.nehmen_solange(ist_ziffer, text);
   const std::size_t ganzteil = text.size();
   if (quelle_.sehen() == '.' && ist_ziffer(quelle_.sehen2())) {
     text += static_cast<char>(quelle_.nehmen());
-    while (ist_ziffer(quelle_.sehen())) text += static_cast<char>(quelle_.nehmen());
+    quelle_.nehmen_solange(ist_ziffer, text);
   }
   if (quelle_.sehen() == 'e' || quelle_.sehen() == 'E') {
     text += static_cast<char>(quelle_.nehmen());
     if (quelle_.sehen() == '+' || quelle_.sehen() == '-') text += static_cast<char>(quelle_.nehmen());
     if (!ist_ziffer(quelle_.sehen())) {
-      text.resize(token.text);
       return lexikfehler(token, token.zeile, "unterminated exponent in float token");
     }
-    while (ist_ziffer(quelle_.sehen())) text += static_cast<char>(quelle_.nehmen());
+    quelle_.nehmen_solange(ist_ziffer, text);
   }
   token.laenge = text.size() - token.text;
   if (text.size() != ganzteil) {
@@ -515,7 +514,8 @@ void TokenLeser::zahl(Token& token, std::string& text) {
   token.zahl = static_cast<int>(wert);
 }
 
-void TokenLeser::zitat(Token& token, std::string& text, int anfuehrung) {
+void TokenLeser::zitat(Token& token, int anfuehrung) {
+  std::string& text = *text_;
   Zitatleser leser(quelle_, text, anfuehrung);
   leser.lesen();
   if (leser.eingabe_kaputt()) {
@@ -523,7 +523,6 @@ void TokenLeser::zitat(Token& token, std::string& text, int anfuehrung) {
     return eingabefehler(token, token.zeile);
   }
   if (leser.hat_fehler()) {
-    text.resize(token.text);
     return lexikfehler(token, token.zeile, leser.meldung());
   }
   token.art = anfuehrung == '"' ? TokenArt::zeichenkette : TokenArt::name;

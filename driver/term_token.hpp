@@ -40,9 +40,9 @@ struct Token {
   int zeile = 1;               // the line on which the token begins
   int zahl = 0;                // integer value; the code of an illegal character
   double gleitzahl = 0;
-  std::size_t text = 0;  // name, variable, string text or big integer digits: a slice of the term's text store
+  // Name, variable, string text, big integer digits or lexical error message: a slice of the term's text store.
+  std::size_t text = 0;
   std::size_t laenge = 0;
-  std::string meldung;  // lexical or input error, without its prefix
 };
 
 // How a token is named in a syntax error message; `text` is the term's text store.
@@ -62,12 +62,14 @@ class TokenLeser {
   bool zeilenkommentar(Token& token);
   bool blockkommentar(Token& token);
   bool zeilenanweisung(Token& token);
-  void zahl(Token& token, std::string& text);
-  void zitat(Token& token, std::string& text, int anfuehrung);
-  void grafischer_name(Token& token, std::string& text);
-  void name_aus(Token& token, std::string& text, TokenArt art);
+  void zahl(Token& token);
+  void zitat(Token& token, int anfuehrung);
+  void grafischer_name(Token& token);
+  void name_aus(Token& token, TokenArt art);
+  void lexikfehler(Token& token, int zeile, std::string_view meldung);
 
   Zeichenquelle quelle_;
+  std::string* text_ = nullptr;  // the text store of the token being read
 };
 
 }  // namespace oberstufe

@@ -1,5 +1,6 @@
 #pragma once
 // UTF-8 characters from a byte stream, with two characters of lookahead and the line count.
+#include <cstddef>
 #include <cstdint>
 #include <streambuf>
 #include <string>
@@ -36,27 +37,56 @@ class Zeichenquelle {
     return zeichen;
   }
 
+  // Takes the following characters while `passt` holds and appends them; `passt` accepts only ASCII
+  // characters other than the line feed, so whole runs can be copied from the buffer.
+  template <class Bedingung>
+  void nehmen_solange(Bedingung passt, std::string& ziel) {
+    while (anzahl_ > 0) {
+      if (!passt(vorrat_[0])) return;
+      ziel += static_cast<char>(nehmen());
+    }
+    for (;;) {
+      const char* anfang = lesestelle_;
+      while (lesestelle_ != pufferende_ && passt(static_cast<unsigned char>(*lesestelle_))) ++lesestelle_;
+      ziel.append(anfang, lesestelle_);
+      if (lesestelle_ != pufferende_ || !nachfuellen()) return;
+    }
+  }
+
   int zeile() const { return zeile_; }
   void zeile_setzen(int zeile) { zeile_ = zeile; }
 
  private:
+  static constexpr int kein_byte = -1;
+
+  int byte_nehmen() {
+    if (lesestelle_ == pufferende_ && !nachfuellen()) return kein_byte;
+    return static_cast<unsigned char>(*lesestelle_++);
+  }
+
+  int byte_sehen() {
+    if (lesestelle_ == pufferende_ && !nachfuellen()) return kein_byte;
+    return static_cast<unsigned char>(*lesestelle_);
+  }
+
   int dekodieren() {
-    if (am_ende_) return ende;
-    const int byte = eingabe_.sbumpc();
-    if (byte < 0x80 && byte >= 0) return byte;
-    if (byte == std::char_traits<char>::eof()) {
-      am_ende_ = true;
-      return ende;
-    }
+    const int byte = byte_nehmen();
+    if (byte == kein_byte) return ende;
+    if (byte < 0x80) return byte;
     return mehrbyte(byte);
   }
+
   int mehrbyte(int erstes_byte);
+  bool nachfuellen();
 
   std::streambuf& eingabe_;
+  char puffer_[4096];
+  const char* lesestelle_ = puffer_;
+  const char* pufferende_ = puffer_;
+  bool am_ende_ = false;
   int vorrat_[2] = {0, 0};
   int anzahl_ = 0;
   int zeile_ = 1;
-  bool am_ende_ = false;
 };
 
 }  // namespace oberstufe
