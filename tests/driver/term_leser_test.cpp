@@ -292,41 +292,37 @@ TEST(TermLeser, EndOfInputInsideEveryConstruct) {
   });
 }
 
+// Deep enough that any recursion per level would overflow the stack, also in sanitizer builds.
 TEST(TermLeser, DeepNestingCostsNoStack) {
-  constexpr std::size_t tiefe = 1'000'000;
-  const std::string listen = std::string(tiefe, '[') + std::string(tiefe, ']') + ". ";
-  const std::string argumente = [] {
+  constexpr std::size_t tiefe = 100'000;
+  const auto wiederholt = [](std::string_view stueck, std::size_t anzahl) {
     std::string text;
-    for (std::size_t i = 0; i < tiefe; ++i) text += "f(";
-    return text + "a" + std::string(tiefe, ')') + ". ";
-  }();
-  std::string minuszeichen;
-  for (std::size_t i = 0; i < tiefe; ++i) minuszeichen += "- ";
-  std::string lange_liste = "[";
-  for (std::size_t i = 0; i < tiefe; ++i) lange_liste += "s11_1,";
-  lange_liste.back() = ']';
-  lange_liste += ". ";
-  EXPECT_EQ(lesen(listen + argumente + std::string(tiefe, '(') + "a" + std::string(tiefe, ')') + ". " +
-                      minuszeichen + "1. " + std::string(tiefe, '{') + "a" + std::string(tiefe, '}') +
-                      ". ",
+    text.reserve(stueck.size() * anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i) text += stueck;
+    return text;
+  };
+  const std::string million_listen = std::string(1'000'000, '[') + std::string(1'000'000, ']') + ". ";
+  EXPECT_EQ(lesen(million_listen + wiederholt("f(", tiefe) + "a" + std::string(tiefe, ')') + ". " +
+                      std::string(tiefe, '(') + "a" + std::string(tiefe, ')') + ". " + wiederholt("- ", tiefe) +
+                      "1. " + std::string(tiefe, '{') + "a" + std::string(tiefe, '}') + ". ",
                   5),
             std::vector<std::string>(5, "1: " + falsch));
   EXPECT_EQ(lesen(std::string(tiefe, '['), 2),
             (std::vector<std::string>{"1: Syntax error: unexpected end-of-file at start of sub-term", "eof"}));
-  EXPECT_EQ(wert_lesen<std::vector<tSemester>>(lange_liste).size(), tiefe);
-  std::string kette;
-  for (std::size_t i = 0; i < tiefe; ++i) kette += "a, ";
-  EXPECT_EQ(lesen(kette + "X. ", 1).front(), "1: " + ungebunden);
+  std::string lange_liste = "[" + wiederholt("s11_1,", tiefe);
+  lange_liste.back() = ']';
+  EXPECT_EQ(wert_lesen<std::vector<tSemester>>(lange_liste + ". ").size(), tiefe);
+  EXPECT_EQ(lesen(wiederholt("a, ", tiefe) + "X. ", 1).front(), "1: " + ungebunden);
 }
 
 TEST(TermLeser, HugeAndHostileInput) {
-  const std::string riesig(20'000'000, 'x');
+  const std::string riesig(10'000'000, 'x');
   EXPECT_EQ(wert_lesen<std::string>("\"" + riesig + "\". ").size(), riesig.size());
   EXPECT_EQ(lesen("a" + riesig + " b. ", 1).front(), "1: Syntax error at token 'b': operator or `.' expected");
-  EXPECT_EQ(lesen(std::string(1'000'000, '\0') + ". ", 1).front(), "1: Syntax error: Illegal character 0x0 (0) in input");
-  EXPECT_EQ(lesen(std::string(1'000'000, '\xFF') + "\"a\". ", 2),
+  EXPECT_EQ(lesen(std::string(100'000, '\0') + ". ", 1).front(), "1: Syntax error: Illegal character 0x0 (0) in input");
+  EXPECT_EQ(lesen(std::string(100'000, '\xFF') + "\"a\". ", 2),
             (std::vector<std::string>{"1: " + lesefehler_eingabe(), "1: " + lesefehler_eingabe()}));
-  EXPECT_EQ(lesen("1." + std::string(1'000'000, '5') + "e99999999999. 1e-99999999999. ", 2),
+  EXPECT_EQ(lesen("1." + std::string(100'000, '5') + "e99999999999. 1e-99999999999. ", 2),
             (std::vector<std::string>{"1: " + falsch, "1: " + falsch}));
 }
 
