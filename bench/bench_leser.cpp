@@ -36,9 +36,9 @@ std::string liste(const std::vector<std::string>& elemente) {
 
 // One student: eleven subjects over six half-years, languages, Abitur subjects and selections.
 std::string schueler(int nr) {
-  constexpr tFach faecher[] = {tFach::f_Deutsch,  tFach::f_Englisch, tFach::f_Franzoesisch, tFach::f_Mathematik,
-                               tFach::f_Physik,   tFach::f_Biologie, tFach::f_Geschichte,  tFach::f_Erdkunde,
-                               tFach::f_Musik,    tFach::f_Sport,    tFach::f_Informatik};
+  constexpr tFach faecher[] = {tFach::f_Deutsch, tFach::f_Englisch, tFach::f_Franzoesisch, tFach::f_Mathematik,
+                               tFach::f_Physik,  tFach::f_Biologie, tFach::f_Geschichte,   tFach::f_Erdkunde,
+                               tFach::f_Musik,   tFach::f_Sport,    tFach::f_Informatik};
   constexpr tSemester halbjahre[] = {tSemester::s11_1, tSemester::s11_2, tSemester::s12_1,
                                      tSemester::s12_2, tSemester::s13_1, tSemester::s13_2};
   std::vector<std::string> kurse;
@@ -55,9 +55,10 @@ std::string schueler(int nr) {
   std::string text = "% Schüler " + std::to_string(nr) + "\n\"Schüler Nummer " + std::to_string(nr) + "\".\n";
   text += liste(kurse) + ".\n";
   text += "[tSprache(f_Englisch, 5, 1, 1), tSprache(f_Franzoesisch, 7, 1, 1)].\n";
-  text += "[tAbiFach(1, f_Deutsch, tAbiPunkte(11, -1, -1)), tAbiFach(2, f_Mathematik, tAbiPunkte(9, -1, -1)),\n"
-          " tAbiFach(3, f_Englisch, tAbiPunkte(12, -1, -1)), tAbiFach(4, f_Geschichte, tAbiPunkte(-1, -1, 10)),\n"
-          " tAbiFach(5, f_Physik, tAbiPunkte(8, -1, 13)), tAbiFach(0, f_Informatik, tAbiPunkte(14, -1, 12))].\n";
+  text +=
+      "[tAbiFach(1, f_Deutsch, tAbiPunkte(11, -1, -1)), tAbiFach(2, f_Mathematik, tAbiPunkte(9, -1, -1)),\n"
+      " tAbiFach(3, f_Englisch, tAbiPunkte(12, -1, -1)), tAbiFach(4, f_Geschichte, tAbiPunkte(-1, -1, 10)),\n"
+      " tAbiFach(5, f_Physik, tAbiPunkte(8, -1, 13)), tAbiFach(0, f_Informatik, tAbiPunkte(14, -1, 12))].\n";
   text += "[tFachSemester(f_Deutsch, s12_1), tFachSemester(f_Mathematik, s12_2)].\n";
   text += "[tFachSemester(f_Musik, s13_2)].\n";
   text += "[tBilingualSemester(f_Geschichte, sGK, s12_1, f_Englisch)].\n";

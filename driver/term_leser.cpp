@@ -47,12 +47,24 @@ std::string lesefehler_text(const Lesefehler& fehler) {
   for (const char zeichen : fehler.meldung) {
     const auto byte = static_cast<unsigned char>(zeichen);
     switch (byte) {
-      case '"': text += "\\\""; break;
-      case '\'': text += "\\'"; break;
-      case '\\': text += "\\\\"; break;
-      case '\n': text += "\\n"; break;
-      case '\t': text += "\\t"; break;
-      case '\b': text += "\\b"; break;
+      case '"':
+        text += "\\\"";
+        break;
+      case '\'':
+        text += "\\'";
+        break;
+      case '\\':
+        text += "\\\\";
+        break;
+      case '\n':
+        text += "\\n";
+        break;
+      case '\t':
+        text += "\\t";
+        break;
+      case '\b':
+        text += "\\b";
+        break;
       default:
         if (byte < 0x20 || byte == 0x7F) {
           char oktal[8];

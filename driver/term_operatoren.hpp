@@ -47,11 +47,16 @@ inline constexpr std::array<OperatorEintrag, 6> praefix_operatoren = {{
 
 constexpr Operator als_operator(const OperatorEintrag& e) {
   switch (e.typ) {
-    case OperatorTyp::xfx: return {e.prio, e.prio - 1, e.prio - 1};
-    case OperatorTyp::xfy: return {e.prio, e.prio - 1, e.prio};
-    case OperatorTyp::yfx: return {e.prio, e.prio, e.prio - 1};
-    case OperatorTyp::fy: return {e.prio, 0, e.prio};
-    case OperatorTyp::fx: return {e.prio, 0, e.prio - 1};
+    case OperatorTyp::xfx:
+      return {e.prio, e.prio - 1, e.prio - 1};
+    case OperatorTyp::xfy:
+      return {e.prio, e.prio - 1, e.prio};
+    case OperatorTyp::yfx:
+      return {e.prio, e.prio, e.prio - 1};
+    case OperatorTyp::fy:
+      return {e.prio, 0, e.prio};
+    case OperatorTyp::fx:
+      return {e.prio, 0, e.prio - 1};
   }
   return {};
 }

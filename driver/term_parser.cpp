@@ -240,18 +240,27 @@ std::optional<Lesefehler> TermParser::parsen() {
       anfang = false;
       prio = 0;
       switch (token.art) {
-        case TokenArt::ganzzahl: term = blatt(KnotenArt::ganzzahl, token); break;
-        case TokenArt::gleitzahl: term = blatt(KnotenArt::gleitzahl, token); break;
-        case TokenArt::zeichenkette: term = blatt(KnotenArt::zeichenkette, token); break;
-        case TokenArt::variable: term = blatt(KnotenArt::variable, token); break;
-        case TokenArt::sondername: term = blatt(KnotenArt::sondername, token); break;
+        case TokenArt::ganzzahl:
+          term = blatt(KnotenArt::ganzzahl, token);
+          break;
+        case TokenArt::gleitzahl:
+          term = blatt(KnotenArt::gleitzahl, token);
+          break;
+        case TokenArt::zeichenkette:
+          term = blatt(KnotenArt::zeichenkette, token);
+          break;
+        case TokenArt::variable:
+          term = blatt(KnotenArt::variable, token);
+          break;
+        case TokenArt::sondername:
+          term = blatt(KnotenArt::sondername, token);
+          break;
         case TokenArt::name: {
           const Token name = token;
           const Token& naechstes = sehen();
           const bool minus = text_von(name) == "-";
           if (minus && (naechstes.art == TokenArt::ganzzahl || naechstes.art == TokenArt::gleitzahl)) {
-            term = blatt(naechstes.art == TokenArt::ganzzahl ? KnotenArt::ganzzahl : KnotenArt::gleitzahl,
-                         naechstes);
+            term = blatt(naechstes.art == TokenArt::ganzzahl ? KnotenArt::ganzzahl : KnotenArt::gleitzahl, naechstes);
             baum_->knoten[term].zahl = wrap32(-std::int64_t{naechstes.zahl});
             nehmen();
             break;
@@ -291,8 +300,8 @@ std::optional<Lesefehler> TermParser::parsen() {
             nehmen();
             term = leere_liste();
           } else {
-            rahmen_.push_back({static_cast<std::uint32_t>(operanden_.size()), 0, argument_prio, 0,
-                               Fortsetzung::element});
+            rahmen_.push_back(
+                {static_cast<std::uint32_t>(operanden_.size()), 0, argument_prio, 0, Fortsetzung::element});
             anfang = true;
           }
           break;
@@ -305,9 +314,12 @@ std::optional<Lesefehler> TermParser::parsen() {
             anfang = true;
           }
           break;
-        case TokenArt::komma: return fehler_bei(token, vorrang_falsch);
-        case TokenArt::eingabeende: return fehler_am_ende("unexpected end-of-file at start of sub-term");
-        default: return fehler_bei(token, unerwartetes_token);
+        case TokenArt::komma:
+          return fehler_bei(token, vorrang_falsch);
+        case TokenArt::eingabeende:
+          return fehler_am_ende("unexpected end-of-file at start of sub-term");
+        default:
+          return fehler_bei(token, unerwartetes_token);
       }
       continue;
     }

@@ -71,7 +71,7 @@ class TermParser {
   bool erstes_ = true;
   bool erstes_war_eingabeende_ = false;
   int erste_zeile_ = 1;
-  std::optional<Lesefehler> fehler_;  // the first illegal character, lexical or input error
+  std::optional<Lesefehler> fehler_;         // the first illegal character, lexical or input error
   std::uint32_t leere_liste_ = keine_liste;  // one node serves every empty list of the term
   std::deque<Rahmen> rahmen_;
   std::vector<std::uint32_t> operanden_;

@@ -18,15 +18,15 @@ constexpr bool ist_gross(int z) { return z >= 'A' && z <= 'Z'; }
 constexpr bool ist_ziffer(int z) { return z >= '0' && z <= '9'; }
 constexpr bool ist_namenszeichen(int z) { return ist_klein(z) || ist_gross(z) || ist_ziffer(z) || z == '_'; }
 
+constexpr std::string_view grafische_zeichen = "!#$&*+-./:<=>?@\\^~";
+
 constexpr bool ist_grafisch(int z) {
-  switch (z) {
-    case '!': case '#': case '$': case '&': case '*': case '+': case '-': case '.': case '/':
-    case ':': case '<': case '=': case '>': case '?': case '@': case '\\': case '^': case '~':
-      return true;
-    default:
-      return false;
-  }
+  return z > 0 && z < 0x80 && grafische_zeichen.find(static_cast<char>(z)) != std::string_view::npos;
 }
+
+// The escapes of one letter that stand for a control character.
+constexpr std::string_view steuer_buchstaben = "abfnrtv";
+constexpr std::string_view steuer_zeichen = "\a\b\f\n\r\t\v";
 
 constexpr int hexwert(int z) {
   if (ist_ziffer(z)) return z - '0';
@@ -136,35 +136,20 @@ class Zitatleser {
     const int z = quelle_.sehen();
     if (z == ende) return;
     quelle_.nehmen();
-    switch (z) {
-      case fehler: eingabe_melden(); return;
-      case '\\': case '\'': case '"': case '`': anhaengen(static_cast<std::uint32_t>(z)); return;
-      case 'a': anhaengen(7); return;
-      case 'b': anhaengen(8); return;
-      case 'f': anhaengen(12); return;
-      case 'n': anhaengen(10); return;
-      case 'r': anhaengen(13); return;
-      case 't': anhaengen(9); return;
-      case 'v': anhaengen(11); return;
-      case '\n': return;
-      case '\r':
-        if (quelle_.sehen() == '\n') {
-          quelle_.nehmen();
-        } else {
-          melden("invalid escape character");
-        }
-        return;
-      case 'x': hex_fluchtfolge(); return;
-      case 'u': unicode_fluchtfolge(4); return;
-      case 'U': unicode_fluchtfolge(8); return;
-      default:
-        if (ist_ziffer(z)) {
-          oktal_fluchtfolge(z);
-        } else {
-          melden("invalid escape character");
-        }
-        return;
+    if (z == fehler) return eingabe_melden();
+    if (z == '\\' || z == '\'' || z == '"' || z == '`') return anhaengen(static_cast<std::uint32_t>(z));
+    const auto stelle = z < 0x80 ? steuer_buchstaben.find(static_cast<char>(z)) : std::string_view::npos;
+    if (stelle != std::string_view::npos) return anhaengen(static_cast<unsigned char>(steuer_zeichen[stelle]));
+    if (z == '\n') return;
+    if (z == '\r' && quelle_.sehen() == '\n') {
+      quelle_.nehmen();
+      return;
     }
+    if (z == 'x') return hex_fluchtfolge();
+    if (z == 'u') return unicode_fluchtfolge(4);
+    if (z == 'U') return unicode_fluchtfolge(8);
+    if (ist_ziffer(z)) return oktal_fluchtfolge(z);
+    melden("invalid escape character");
   }
 
   void hex_fluchtfolge() {
@@ -243,23 +228,40 @@ std::string gleitzahl_text(double wert) {
 std::string token_beschreibung(const Token& token, std::string_view text) {
   const std::string_view eigen = text.substr(token.text, token.laenge);
   switch (token.art) {
-    case TokenArt::name: return "token '" + std::string(eigen) + "'";
-    case TokenArt::variable: return "variable `" + std::string(eigen) + "'";
-    case TokenArt::ganzzahl: return "integer `" + std::to_string(token.zahl) + "'";
-    case TokenArt::grosszahl: return "big integer `" + std::string(eigen) + "'";
-    case TokenArt::gleitzahl: return "float `" + gleitzahl_text(token.gleitzahl) + "'";
-    case TokenArt::zeichenkette: return "string \"" + std::string(eigen) + "\"";
-    case TokenArt::sondername: return "implementation-defined `$" + std::string(eigen) + "'";
-    case TokenArt::klammer_auf_nach_layout: return "token ` ('";
-    case TokenArt::klammer_auf_direkt: return "token `('";
-    case TokenArt::klammer_zu: return "token `)'";
-    case TokenArt::eckig_auf: return "token `['";
-    case TokenArt::eckig_zu: return "token `]'";
-    case TokenArt::geschweift_auf: return "token `{'";
-    case TokenArt::geschweift_zu: return "token `}'";
-    case TokenArt::strich: return "token `|'";
-    case TokenArt::komma: return "token `,'";
-    case TokenArt::ende: return "token `. '";
+    case TokenArt::name:
+      return "token '" + std::string(eigen) + "'";
+    case TokenArt::variable:
+      return "variable `" + std::string(eigen) + "'";
+    case TokenArt::ganzzahl:
+      return "integer `" + std::to_string(token.zahl) + "'";
+    case TokenArt::grosszahl:
+      return "big integer `" + std::string(eigen) + "'";
+    case TokenArt::gleitzahl:
+      return "float `" + gleitzahl_text(token.gleitzahl) + "'";
+    case TokenArt::zeichenkette:
+      return "string \"" + std::string(eigen) + "\"";
+    case TokenArt::sondername:
+      return "implementation-defined `$" + std::string(eigen) + "'";
+    case TokenArt::klammer_auf_nach_layout:
+      return "token ` ('";
+    case TokenArt::klammer_auf_direkt:
+      return "token `('";
+    case TokenArt::klammer_zu:
+      return "token `)'";
+    case TokenArt::eckig_auf:
+      return "token `['";
+    case TokenArt::eckig_zu:
+      return "token `]'";
+    case TokenArt::geschweift_auf:
+      return "token `{'";
+    case TokenArt::geschweift_zu:
+      return "token `}'";
+    case TokenArt::strich:
+      return "token `|'";
+    case TokenArt::komma:
+      return "token `,'";
+    case TokenArt::ende:
+      return "token `. '";
     case TokenArt::unzulaessiges_zeichen:
     case TokenArt::lexikfehler:
     case TokenArt::eingabefehler:
@@ -300,20 +302,42 @@ void TokenLeser::lesen(Token& token, std::string& text) {
   if (ist_gross(z) || z == '_') return name_aus(token, TokenArt::variable);
   if (ist_ziffer(z)) return zahl(token);
   switch (z) {
-    case ende: token.art = TokenArt::eingabeende; return;
-    case fehler: quelle_.nehmen(); return eingabefehler(token, token.zeile);
-    case '"': case '\'': quelle_.nehmen(); return zitat(token, z);
+    case ende:
+      token.art = TokenArt::eingabeende;
+      return;
+    case fehler:
+      quelle_.nehmen();
+      return eingabefehler(token, token.zeile);
+    case '"':
+    case '\'':
+      quelle_.nehmen();
+      return zitat(token, z);
     case '(':
       token.art = nach_layout ? TokenArt::klammer_auf_nach_layout : TokenArt::klammer_auf_direkt;
       break;
-    case ')': token.art = TokenArt::klammer_zu; break;
-    case '[': token.art = TokenArt::eckig_auf; break;
-    case ']': token.art = TokenArt::eckig_zu; break;
-    case '{': token.art = TokenArt::geschweift_auf; break;
-    case '}': token.art = TokenArt::geschweift_zu; break;
-    case '|': token.art = TokenArt::strich; break;
-    case ',': token.art = TokenArt::komma; break;
-    case ';': case '`':
+    case ')':
+      token.art = TokenArt::klammer_zu;
+      break;
+    case '[':
+      token.art = TokenArt::eckig_auf;
+      break;
+    case ']':
+      token.art = TokenArt::eckig_zu;
+      break;
+    case '{':
+      token.art = TokenArt::geschweift_auf;
+      break;
+    case '}':
+      token.art = TokenArt::geschweift_zu;
+      break;
+    case '|':
+      token.art = TokenArt::strich;
+      break;
+    case ',':
+      token.art = TokenArt::komma;
+      break;
+    case ';':
+    case '`':
       token.art = TokenArt::name;
       text += static_cast<char>(z);
       token.laenge = 1;

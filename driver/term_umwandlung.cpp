@@ -53,9 +53,8 @@ bool umwandeln(const Baum& baum, std::uint32_t knoten, tKurs& wert) {
 }
 
 bool umwandeln(const Baum& baum, std::uint32_t knoten, tSprache& wert) {
-  return ist_satz(baum, knoten, "tSprache", 4) &&
-         felder_umwandeln(baum, knoten, wert.sprache_fach, wert.sprache_jahr, wert.sprache_pflicht,
-                          wert.sprache_anerkannt);
+  return ist_satz(baum, knoten, "tSprache", 4) && felder_umwandeln(baum, knoten, wert.sprache_fach, wert.sprache_jahr,
+                                                                   wert.sprache_pflicht, wert.sprache_anerkannt);
 }
 
 bool umwandeln(const Baum& baum, std::uint32_t knoten, tAbiFach& wert) {
@@ -64,8 +63,7 @@ bool umwandeln(const Baum& baum, std::uint32_t knoten, tAbiFach& wert) {
 }
 
 bool umwandeln(const Baum& baum, std::uint32_t knoten, tFachSemester& wert) {
-  return ist_satz(baum, knoten, "tFachSemester", 2) &&
-         felder_umwandeln(baum, knoten, wert.fs_fach, wert.fs_semester);
+  return ist_satz(baum, knoten, "tFachSemester", 2) && felder_umwandeln(baum, knoten, wert.fs_fach, wert.fs_semester);
 }
 
 bool umwandeln(const Baum& baum, std::uint32_t knoten, tBilingualSemester& wert) {

@@ -27,7 +27,7 @@ bool umwandeln(const Baum& baum, std::uint32_t knoten, tBilingualSemester& wert)
 
 // An enumeration value is an atom that spells one of the type's identifiers.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool umwandeln(const Baum& baum, std::uint32_t knoten, E& wert) {
   const Knoten& k = baum.knoten[knoten];
   if (k.art != KnotenArt::atom) return false;

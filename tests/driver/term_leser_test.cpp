@@ -83,7 +83,9 @@ TEST(TermLeser, LexicalMessagesAndWhereReadingGoesOn) {
        {"1: Syntax error: invalid escape character", "1: " + am_ende, "=x"}},
       {"octal escape for 0", "\"a\\0\\b\". ", {"1: Syntax error: null character is illegal in strings and names"}},
       {"hex escape for 0", "'\\x00\\'. ", {"1: Syntax error: null character is illegal in strings and names"}},
-      {"NUL between quotes", "\"a\0b\". \"c\". "s, {"1: Syntax error: invalid character in quoted name", "1: " + am_ende, "=c"}},
+      {"NUL between quotes",
+       "\"a\0b\". \"c\". "s,
+       {"1: Syntax error: invalid character in quoted name", "1: " + am_ende, "=c"}},
       {"surrogate", "\"\\uD800\". ", {"1: Syntax error: invalid Unicode character code"}},
       {"above 10FFFF", "\"\\U00110000\". ", {"1: Syntax error: invalid Unicode character code"}},
       {"short Unicode escape: the closing quote still closes",
@@ -92,18 +94,28 @@ TEST(TermLeser, LexicalMessagesAndWhereReadingGoesOn) {
       {"hex escape without closing backslash", "\"\\x41q\". ", {"1: Syntax error: unterminated hex escape"}},
       {"empty hex escape", "\"\\x\\\". ", {"1: Syntax error: empty hex escape"}},
       {"hex escape above 10FFFF", "\"\\x110000\\\". ", {"1: Syntax error: invalid hex escape"}},
-      {"octal digit 8, closing backslash included", "\"\\18\\\". \"e\". ", {"1: Syntax error: invalid octal escape", "1: " + am_ende, "=e"}},
+      {"octal digit 8, closing backslash included",
+       "\"\\18\\\". \"e\". ",
+       {"1: Syntax error: invalid octal escape", "1: " + am_ende, "=e"}},
       {"octal escape above 10FFFF", "\"\\4200000\\\". ", {"1: Syntax error: invalid octal escape"}},
       {"char code at the end", "0'", {"1: Syntax error: unterminated char code constant", "eof"}},
       {"binary", "0b2. ", {"1: Syntax error: unterminated binary constant", "1: " + falsch}},
       {"octal", "0o8. ", {"1: Syntax error: unterminated octal constant", "1: " + falsch}},
       {"hex", "0xg. ", {"1: Syntax error: unterminated hex constant", "1: " + falsch}},
       {"exponent", "1.5e+x. ", {"1: Syntax error: unterminated exponent in float token", "1: " + falsch}},
-      {"exponent after the digits alone", "12e. ", {"1: Syntax error: unterminated exponent in float token", "1: " + am_ende}},
+      {"exponent after the digits alone",
+       "12e. ",
+       {"1: Syntax error: unterminated exponent in float token", "1: " + am_ende}},
       {"directive at the end", "#12", {"1: Syntax error: unexpected end-of-file in `#' line number directive", "eof"}},
-      {"directive with 0", "\n#00\n\"a\". ", {"2: Syntax error: invalid line number `00' in `#' line number directive", "=a"}},
-      {"directive beyond int", "#2147483648\n", {"1: Syntax error: invalid line number `2147483648' in `#' line number directive"}},
-      {"directive with a letter", "#12a\n. ", {"1: Syntax error: invalid character `a' in `#' line number directive", "2: " + am_ende}},
+      {"directive with 0",
+       "\n#00\n\"a\". ",
+       {"2: Syntax error: invalid line number `00' in `#' line number directive", "=a"}},
+      {"directive beyond int",
+       "#2147483648\n",
+       {"1: Syntax error: invalid line number `2147483648' in `#' line number directive"}},
+      {"directive with a letter",
+       "#12a\n. ",
+       {"1: Syntax error: invalid character `a' in `#' line number directive", "2: " + am_ende}},
       {"directive with NUL", "#1\0\n"s, {"1: Syntax error: invalid character `NUL' in `#' line number directive"}},
       {"directive with a blank", "# 3\n", {"1: Syntax error: invalid character ` ' in `#' line number directive"}},
   });
@@ -113,7 +125,9 @@ TEST(TermLeser, IllegalCharactersAndInputErrors) {
   using namespace std::string_literals;
   pruefen({
       {"u umlaut outside quotes", "f(\xC3\xBC). ", {"1: Syntax error: Illegal character 0xFC (252) in input"}},
-      {"byte order mark", "\xEF\xBB\xBF\"a\". \"b\". ", {"1: Syntax error: Illegal character 0xFEFF (65279) in input", "=b"}},
+      {"byte order mark",
+       "\xEF\xBB\xBF\"a\". \"b\". ",
+       {"1: Syntax error: Illegal character 0xFEFF (65279) in input", "=b"}},
       {"NUL", "a\0. \"b\". "s, {"1: Syntax error: Illegal character 0x0 (0) in input", "=b"}},
       {"DEL", "\x7F", {"1: Syntax error: Illegal character 0x7F (127) in input", "eof"}},
       {"illegal character alone at the end", "\n\x01", {"2: Syntax error: Illegal character 0x1 (1) in input", "eof"}},
@@ -128,14 +142,19 @@ TEST(TermLeser, IllegalCharactersAndInputErrors) {
        "a b c \n\x04. \"e\". ",
        {"2: Syntax error: Illegal character 0x4 (4) in input", "=e"}},
       {"stray byte", "\x80\"a\". ", {"1: " + lesefehler_eingabe(), "=a"}},
-      {"broken sequence leaves the byte that cannot continue it", "\"a\xC3\". \"b\". ", {"1: " + lesefehler_eingabe(), "1: " + am_ende, "=b"}},
+      {"broken sequence leaves the byte that cannot continue it",
+       "\"a\xC3\". \"b\". ",
+       {"1: " + lesefehler_eingabe(), "1: " + am_ende, "=b"}},
       {"overlong form", "\xC0\xAF \"a\". ", {"1: " + lesefehler_eingabe(), "=a"}},
       {"encoded surrogate", "\xED\xA0\x80. ", {"1: " + lesefehler_eingabe(), "1: " + am_ende}},
       {"beyond 10FFFF", "\xF4\x90\x80\x80", {"1: " + lesefehler_eingabe(), "eof"}},
       {"truncated at the end", "\"a\". \xE2\x82", {"=a", "1: " + lesefehler_eingabe(), "eof"}},
       {"inside a comment, which goes with it", "% a\xFF b\n\"c\". ", {"1: " + lesefehler_eingabe(), "=c"}},
       {"inside a block comment", "/*\n\xFF\n*/ \"c\". ", {"1: " + lesefehler_eingabe(), "=c"}},
-      {"in the middle of a name", "ab\xFF" "cd. ", {"1: " + lesefehler_eingabe(), "1: " + falsch}},
+      {"in the middle of a name",
+       "ab\xFF"
+       "cd. ",
+       {"1: " + lesefehler_eingabe(), "1: " + falsch}},
   });
 }
 
@@ -144,28 +163,49 @@ TEST(TermLeser, ParserMessages) {
       {"term followed by a term", "a b. ", {"1: Syntax error at token 'b': operator or `.' expected"}},
       {"no full stop at the end", "\n[bWahlen11]", {"2: Syntax error: operator or `.' expected", "eof"}},
       {"non-associative operators", "a = b = c. ", {"1: Syntax error at token '=': operator precedence error"}},
-      {"operators of one priority that do not combine", "2 ** 3 ^ 4. ", {"1: Syntax error at token '^': operator precedence error"}},
-      {"operator too high for an argument", "f(a :- b). ", {"1: Syntax error at token ':-': operator precedence error"}},
-      {"prefix operator too high for a list element", "[:- a]. ", {"1: Syntax error at token ':-': operator precedence error"}},
-      {"prefix operator too high for its neighbour", "a = \\+ b. ", {"1: Syntax error at token '\\+': operator precedence error"}},
+      {"operators of one priority that do not combine",
+       "2 ** 3 ^ 4. ",
+       {"1: Syntax error at token '^': operator precedence error"}},
+      {"operator too high for an argument",
+       "f(a :- b). ",
+       {"1: Syntax error at token ':-': operator precedence error"}},
+      {"prefix operator too high for a list element",
+       "[:- a]. ",
+       {"1: Syntax error at token ':-': operator precedence error"}},
+      {"prefix operator too high for its neighbour",
+       "a = \\+ b. ",
+       {"1: Syntax error at token '\\+': operator precedence error"}},
       {"comma where a term begins", "f(a, , b). ", {"1: Syntax error at token `,': operator precedence error"}},
       {"end inside the arguments", "f(a,\nb", {"1: Syntax error: unexpected end-of-file in argument list", "eof"}},
       {"argument followed by a term", "f(a b). ", {"1: Syntax error at token 'b': expected `,', `)', or operator"}},
-      {"argument followed by the full stop", "f(a. b). ", {"1: Syntax error at token `. ': expected `,', `)', or operator", "1: Syntax error at token `)': operator or `.' expected"}},
+      {"argument followed by the full stop",
+       "f(a. b). ",
+       {"1: Syntax error at token `. ': expected `,', `)', or operator",
+        "1: Syntax error at token `)': operator or `.' expected"}},
       {"end inside a list", "[a", {"1: Syntax error: unexpected end-of-file in list", "eof"}},
-      {"element followed by a term", "[a b]. ", {"1: Syntax error at token 'b': expected comma, `|', `]', or operator"}},
+      {"element followed by a term",
+       "[a b]. ",
+       {"1: Syntax error at token 'b': expected comma, `|', `]', or operator"}},
       {"tail not closed", "[a|b c]. ", {"1: Syntax error at token 'c': expecting ']' or operator"}},
       {"end after the tail", "[a|b", {"1: Syntax error: expecting ']' or operator"}},
       {"parenthesis not closed", "(a b). ", {"1: Syntax error at token 'b': expecting `)' or operator"}},
       {"end inside parentheses", "(a", {"1: Syntax error: expecting `)' or operator"}},
       {"brace not closed", "{a b}. ", {"1: Syntax error at token 'b': expecting `}' or operator"}},
       {"end where a term begins", "f(", {"1: Syntax error: unexpected end-of-file at start of sub-term", "eof"}},
-      {"end after a prefix operator with its argument begun", "- (", {"1: Syntax error: unexpected end-of-file at start of sub-term"}},
-      {"close parenthesis where a term begins", "f(). ", {"1: Syntax error at token `)': unexpected token at start of (sub)term"}},
+      {"end after a prefix operator with its argument begun",
+       "- (",
+       {"1: Syntax error: unexpected end-of-file at start of sub-term"}},
+      {"close parenthesis where a term begins",
+       "f(). ",
+       {"1: Syntax error at token `)': unexpected token at start of (sub)term"}},
       {"bar where a term begins", "[|a]. ", {"1: Syntax error at token `|': unexpected token at start of (sub)term"}},
       {"full stop alone", "\n. \"a\". ", {"2: " + am_ende, "=a"}},
-      {"big integer", "2147483648. ", {"1: Syntax error at big integer `2147483648': unexpected token at start of (sub)term"}},
-      {"negated big integer other than the smallest int", "- 2147483649. ", {"1: Syntax error at big integer `2147483649': unexpected token at start of (sub)term"}},
+      {"big integer",
+       "2147483648. ",
+       {"1: Syntax error at big integer `2147483648': unexpected token at start of (sub)term"}},
+      {"negated big integer other than the smallest int",
+       "- 2147483649. ",
+       {"1: Syntax error at big integer `2147483649': unexpected token at start of (sub)term"}},
   });
 }
 
@@ -204,14 +244,22 @@ TEST(TermLeser, FullStopsCommentsAndLines) {
   pruefen({
       {"only layout and comments", " % one\n/* two\n */\t\r\n", {"eof", "eof"}},
       {"full stop before a comment, before the end", "\"a\".% c\n\"b\".", {"=a", "=b", "eof"}},
-      {"full stop followed by a graphic character", "a.+ \"b\". ", {"1: Syntax error at token '.+': operator or `.' expected", "eof"}},
+      {"full stop followed by a graphic character",
+       "a.+ \"b\". ",
+       {"1: Syntax error at token '.+': operator or `.' expected", "eof"}},
       {"integer directly before the full stop", "1.\n", {"1: " + falsch}},
       {"full stop followed by a letter", "a.b. ", {"1: Syntax error at token '.': operator or `.' expected"}},
-      {"a token's line is where it begins", "\n\n  a\n b. ", {"4: Syntax error at token 'b': operator or `.' expected"}},
-      {"string over lines: the line where it began", "\"ab\ncd\\q\nef\". ", {"1: Syntax error: invalid escape character", "3: " + am_ende}},
+      {"a token's line is where it begins",
+       "\n\n  a\n b. ",
+       {"4: Syntax error at token 'b': operator or `.' expected"}},
+      {"string over lines: the line where it began",
+       "\"ab\ncd\\q\nef\". ",
+       {"1: Syntax error: invalid escape character", "3: " + am_ende}},
       {"string over lines keeps its line feeds", "\"ab\ncd\\\nef\". ", {"=ab\ncdef"}},
       {"directive", "#100\n. \n\n. ", {"100: " + am_ende, "102: " + am_ende}},
-      {"directive between tokens", "f(a,\n#7\nb c). ", {"7: Syntax error at token 'c': expected `,', `)', or operator"}},
+      {"directive between tokens",
+       "f(a,\n#7\nb c). ",
+       {"7: Syntax error at token 'c': expected `,', `)', or operator"}},
       {"conversion message: the line of the full stop", "[a,\n b\n]\n.\n", {"4: " + falsch}},
       {"not ground: the line of the full stop", "\n[X\n]. ", {"3: " + ungebunden}},
   });
@@ -232,8 +280,9 @@ TEST(TermLeser, RecordTypes) {
             (std::vector<tAbiFach>{{0, tFach::f_Informatik, {14, -1, 12}}}));
   EXPECT_EQ(wert_lesen<std::vector<tFachSemester>>("[tFachSemester(f_Musik, s13_2)]. "),
             (std::vector<tFachSemester>{{tFach::f_Musik, tSemester::s13_2}}));
-  EXPECT_EQ(wert_lesen<std::vector<tBilingualSemester>>("[tBilingualSemester(f_Geschichte, sGK, s12_1, f_Englisch)]. "),
-            (std::vector<tBilingualSemester>{{tFach::f_Geschichte, tFachArt::sGK, tSemester::s12_1, tFach::f_Englisch}}));
+  EXPECT_EQ(
+      wert_lesen<std::vector<tBilingualSemester>>("[tBilingualSemester(f_Geschichte, sGK, s12_1, f_Englisch)]. "),
+      (std::vector<tBilingualSemester>{{tFach::f_Geschichte, tFachArt::sGK, tSemester::s12_1, tFach::f_Englisch}}));
   EXPECT_EQ(wert_lesen<std::vector<tSemester>>("[s11_2, s10]. "),
             (std::vector<tSemester>{tSemester::s11_2, tSemester::s10}));
   EXPECT_EQ(wert_lesen<std::vector<tBerechnungsSchritte>>("[bWahlen11, bKlausurLimit|[bDummy]]. "),
@@ -269,8 +318,7 @@ TEST(TermLeser, ConversionMessages) {
             "1: Syntax error at token ` (': expected comma, `|', `]', or operator");
   EXPECT_EQ(lesen("f(_). ", 1).front(), "1: " + ungebunden) << "the variable decides before the type";
   EXPECT_EQ(lesen("[\"a\"]. ", 1).front(), f) << "a list is no string";
-  EXPECT_EQ(lesen("- a = b. (a :- b, c ; d -> e). {a}. [a|b]. 'a' + - 1 * 2 ** 3. ", 5),
-            std::vector<std::string>(5, f))
+  EXPECT_EQ(lesen("- a = b. (a :- b, c ; d -> e). {a}. [a|b]. 'a' + - 1 * 2 ** 3. ", 5), std::vector<std::string>(5, f))
       << "well-formed operator terms are of no record type";
 }
 
@@ -303,8 +351,8 @@ TEST(TermLeser, DeepNestingCostsNoStack) {
   };
   const std::string million_listen = std::string(1'000'000, '[') + std::string(1'000'000, ']') + ". ";
   EXPECT_EQ(lesen(million_listen + wiederholt("f(", tiefe) + "a" + std::string(tiefe, ')') + ". " +
-                      std::string(tiefe, '(') + "a" + std::string(tiefe, ')') + ". " + wiederholt("- ", tiefe) +
-                      "1. " + std::string(tiefe, '{') + "a" + std::string(tiefe, '}') + ". ",
+                      std::string(tiefe, '(') + "a" + std::string(tiefe, ')') + ". " + wiederholt("- ", tiefe) + "1. " +
+                      std::string(tiefe, '{') + "a" + std::string(tiefe, '}') + ". ",
                   5),
             std::vector<std::string>(5, "1: " + falsch));
   EXPECT_EQ(lesen(std::string(tiefe, '['), 2),
