@@ -318,8 +318,9 @@ TEST(TermLeser, ConversionMessages) {
             "1: Syntax error at token ` (': expected comma, `|', `]', or operator");
   EXPECT_EQ(lesen("f(_). ", 1).front(), "1: " + ungebunden) << "the variable decides before the type";
   EXPECT_EQ(lesen("[\"a\"]. ", 1).front(), f) << "a list is no string";
-  EXPECT_EQ(lesen("- a = b. (a :- b, c ; d -> e). {a}. [a|b]. 'a' + - 1 * 2 ** 3. ", 5), std::vector<std::string>(5, f))
-      << "well-formed operator terms are of no record type";
+  EXPECT_EQ(lesen("- a = b. (a :- b, c ; d -> e). {a}. [a|b]. 'a' + - 1 * 2 ** 3. f(-, :-, [\\+]). ", 6),
+            std::vector<std::string>(6, f))
+      << "well-formed operator terms, and operators standing alone, are of no record type";
 }
 
 TEST(TermLeser, EndOfInputInsideEveryConstruct) {
