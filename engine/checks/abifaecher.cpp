@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/checks/regeltafel.hpp"
 #include "engine/model/fach_bereich.hpp"
 #include "engine/model/menge.hpp"
 #include "engine/queries/kursabfragen.hpp"
@@ -57,10 +58,7 @@ bool nicht_durchgehend_als(const Lage& l, int nr, tFachArt art) {
   });
 }
 
-struct Regel {
-  std::string_view meldung;
-  bool (*verletzt)(const Lage&);
-};
+using Regel = oberstufe::Regel<Lage>;
 
 constexpr std::array<Regel, 16> regeln = {{
     {"Es müssen 5 Abiturfächer gewählt werden", [](const Lage& l) { return l.besll <= 0 && l.anzahl != 5; }},
@@ -143,11 +141,7 @@ bool hat_abifach_bereich_na(const tSchueler& s) { return hat_abifach_bereich(s, 
 Meldungen abifaecher_fehler(const tSchueler& s) {
   const Lage lage{s, pruefungspunkte(1, s.schueler_besll), anzahl_abifaecher(s),
                   fremdsprachen_begonnen_zwischen(s, 0, 9), fremdsprachen_begonnen_zwischen(s, 10, 11)};
-  Meldungen meldungen;
-  for (const auto& regel : regeln) {
-    if (regel.verletzt(lage)) meldungen.push_back(regel.meldung);
-  }
-  return meldungen;
+  return verletzte_regeln(regeln, lage);
 }
 
 }  // namespace oberstufe

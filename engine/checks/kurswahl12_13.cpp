@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "engine/checks/regeltafel.hpp"
 #include "engine/model/fach_bereich.hpp"
 #include "engine/model/menge.hpp"
 #include "engine/queries/kursabfragen.hpp"
@@ -42,10 +43,7 @@ bool eines_durchgehend_12_13(const tSchueler& s, const Faecher& faecher) {
   return std::any_of(faecher.begin(), faecher.end(), [&](tFach f) { return durchgehend_12_13(s, f); });
 }
 
-struct Regel {
-  std::string_view meldung;
-  bool (*verletzt)(const tSchueler&);
-};
+using Regel = oberstufe::Regel<tSchueler>;
 
 constexpr std::array<Regel, 12> regeln = {{
     {"aus den Kursen der 11 müssen 2 Leistungskurse gewählt werden",
@@ -145,11 +143,7 @@ bool gw_ohne_geschichte_13(const tSchueler& s) {
 }
 
 Meldungen kurswahl12_13_fehler(const tSchueler& s) {
-  Meldungen meldungen;
-  for (const auto& regel : regeln) {
-    if (regel.verletzt(s)) meldungen.push_back(regel.meldung);
-  }
-  return meldungen;
+  return verletzte_regeln(regeln, s);
 }
 
 }  // namespace oberstufe
