@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/checks/regeltafel.hpp"
 #include "engine/model/fach_bereich.hpp"
 #include "engine/model/menge.hpp"
 #include "engine/queries/kursabfragen.hpp"
@@ -19,21 +20,7 @@ constexpr std::array fhr_sprachen_abifach3_4 = {tFach::f_Polnisch, tFach::f_Tuer
 
 constexpr std::array nw_faecher_fhr = {tFach::f_Biologie, tFach::f_Chemie, tFach::f_Physik};
 
-constexpr std::size_t anzahl_im_bereich(tFachBereich bereich) {
-  std::size_t n = 0;
-  for (const auto& zeile : fach_bereich) n += zeile.bereich == bereich ? 1 : 0;
-  return n;
-}
-
-// The social sciences, taken from the subject table so that the table stays the one source.
-constexpr auto gw_faecher = [] {
-  std::array<tFach, anzahl_im_bereich(tFachBereich::b_gw)> faecher{};
-  std::size_t n = 0;
-  for (const auto& zeile : fach_bereich) {
-    if (zeile.bereich == tFachBereich::b_gw) faecher[n++] = zeile.fach;
-  }
-  return faecher;
-}();
+constexpr const auto& gw_faecher = faecher_des_bereichs<tFachBereich::b_gw>;
 
 template <std::size_t N>
 bool ein_fach_min_2_kurse(const std::array<tFach, N>& faecher, const KursZaehlung& k) {
@@ -54,13 +41,8 @@ bool fhr_sprache_belegt(const tSchueler& s, tFach sprache) {
   return !nur_als_abifach_3_4 || ist_abifach_3_oder_4(s, sprache);
 }
 
-struct MindestRegel {
-  std::string_view meldung;
-  bool (*verletzt)(const FhrRegeln&, const KursZaehlung&);
-};
-
 // In the order in which the any-violation form asks them.
-constexpr std::array<MindestRegel, 9> mindestregeln = {{
+constexpr std::array<Regel<FhrRegeln, KursZaehlung>, 9> mindestregeln = {{
     {"11 GK einbringen", [](const FhrRegeln&, const KursZaehlung& k) { return k.fachart(tFachArt::sGK) <= 10; }},
     {"4 LK einbringen", [](const FhrRegeln&, const KursZaehlung& k) { return k.fachart(tFachArt::sLK) <= 3; }},
     {"Mindestens 40 Pkt im LK-Bereich",
@@ -74,33 +56,12 @@ constexpr std::array<MindestRegel, 9> mindestregeln = {{
     {"Naturwissenschaft fehlt", [](const FhrRegeln&, const KursZaehlung& k) { return !hat_nw_fach_min_2_kurse(k); }},
 }};
 
-struct Obergrenze {
-  std::string_view meldung;
-  bool (*verletzt)(const KursZaehlung&);
-};
-
-constexpr std::array<Obergrenze, 4> obergrenzen = {{
+constexpr std::array<Regel<KursZaehlung>, 4> obergrenzen = {{
     {"Mehr als 11 GK", [](const KursZaehlung& k) { return k.fachart(tFachArt::sGK) > 11; }},
     {"Mehr als 4 LK", [](const KursZaehlung& k) { return k.fachart(tFachArt::sLK) > 4; }},
     {"Mehr als 4 GK-Defizite", [](const KursZaehlung& k) { return k.defizite(tFachArt::sGK) > 4; }},
     {"Mehr als 2 LK-Defizite", [](const KursZaehlung& k) { return k.defizite(tFachArt::sLK) > 2; }},
 }};
-
-template <class Tabelle, class... Argumente>
-void sammeln(const Tabelle& tabelle, Meldungen& meldungen, const Argumente&... argumente) {
-  for (const auto& regel : tabelle) {
-    if (regel.verletzt(argumente...)) meldungen.push_back(regel.meldung);
-  }
-}
-
-// Unrolled over the constant table, so each test is a direct call the compiler can inline:
-// the search asks this millions of times.
-template <const auto& tabelle, class... Argumente>
-bool irgendeine_verletzt(const Argumente&... argumente) {
-  return [&]<std::size_t... i>(std::index_sequence<i...>) {
-    return (tabelle[i].verletzt(argumente...) || ...);
-  }(std::make_index_sequence<tabelle.size()>{});
-}
 
 }  // namespace
 
@@ -116,25 +77,22 @@ bool FhrRegeln::hat_fremdsprache(const KursZaehlung& k) const {
 }
 
 Meldungen FhrRegeln::fehler(const KursZaehlung& k) const {
-  Meldungen m;
-  sammeln(mindestregeln, m, *this, k);
-  return m;
+  return verletzte_regeln(mindestregeln, *this, k);
 }
 
 bool FhrRegeln::unzulaessig(const KursZaehlung& k) const { return irgendeine_verletzt<mindestregeln>(*this, k); }
 
 Meldungen FhrRegeln::alle_fehler(const KursZaehlung& k) const {
   Meldungen m = fehler(k);
-  if (k.kurse > 0) sammeln(obergrenzen, m, k);
+  for (const auto meldung : fhr_maxima_fehler(k)) m.push_back(meldung);
   return m;
 }
 
 bool fhr_maxima_unzulaessig(const KursZaehlung& k) { return k.kurse > 0 && irgendeine_verletzt<obergrenzen>(k); }
 
 Meldungen fhr_maxima_fehler(const KursZaehlung& k) {
-  Meldungen m;
-  if (k.kurse > 0) sammeln(obergrenzen, m, k);
-  return m;
+  if (k.kurse == 0) return {};
+  return verletzte_regeln(obergrenzen, k);
 }
 
 bool hat_gw_fach_min_2_kurse(const KursZaehlung& k) { return ein_fach_min_2_kurse(gw_faecher, k); }

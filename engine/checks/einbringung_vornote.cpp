@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/checks/regeltafel.hpp"
 #include "engine/model/fach_bereich.hpp"
 #include "engine/model/menge.hpp"
 #include "engine/queries/kursabfragen.hpp"
@@ -18,24 +19,10 @@ constexpr std::array<tSemester, 4> semester_12_13 = {tSemester::s12_1, tSemester
                                                      tSemester::s13_2};
 constexpr std::array<tFachArt, 2> lk_facharten = {tFachArt::sLK, tFachArt::sLKe};
 constexpr std::array<tFach, 3> nw_faecher = {F::f_Physik, F::f_Chemie, F::f_Biologie};
+constexpr const auto& gw_faecher = faecher_des_bereichs<tFachBereich::b_gw>;
 constexpr std::array<tFach, 4> kunstfaecher_12_13 = {F::f_Musik, F::f_Ensemble_Musik, F::f_Darstellendes_Spiel,
                                                      F::f_Bildende_Kunst};
 
-constexpr std::size_t anzahl_im_bereich(tFachBereich b) {
-  std::size_t n = 0;
-  for (const auto& z : fach_bereich) n += z.bereich == b ? 1 : 0;
-  return n;
-}
-
-// The social sciences in the subject table's row order.
-constexpr auto gw_faecher = [] {
-  std::array<tFach, anzahl_im_bereich(tFachBereich::b_gw)> faecher{};
-  std::size_t n = 0;
-  for (const auto& z : fach_bereich) {
-    if (z.bereich == tFachBereich::b_gw) faecher[n++] = z.fach;
-  }
-  return faecher;
-}();
 
 template <class T, std::size_t N>
 constexpr bool enthalten(const std::array<T, N>& liste, T x) {
@@ -94,10 +81,7 @@ struct VornoteRegelTafel {
   using R = VornoteRegeln;
   using Z = KursZaehlung;
 
-  struct Regel {
-    std::string_view meldung;
-    bool (*verletzt)(const R&, const Z&);
-  };
+  using Regel = oberstufe::Regel<VornoteRegeln, KursZaehlung>;
 
   static bool abifach_vier_kurse_fehlt(const R& r, const Z& k) {
     for (const auto f : r.abifaecher_mit_vier_kursen_) {
@@ -152,12 +136,6 @@ struct VornoteRegelTafel {
       {"Kurse 3/4 Politikwissenschaft einbringen", politik_13_fehlt},
       {"2 Kurse Geschichte", [](const R&, const Z& k) { return k.fach(F::f_Geschichte) <= 1; }},
   }};
-
-  // Every rule inlined and asked in order, stopping at the first violation.
-  template <std::size_t... I>
-  static bool irgendeine(const R& r, const Z& k, std::index_sequence<I...>) {
-    return (regeln[I].verletzt(r, k) || ...);
-  }
 };
 
 VornoteRegeln::VornoteRegeln(const tSchueler& s)
@@ -181,15 +159,11 @@ VornoteRegeln::VornoteRegeln(const tSchueler& s)
 }
 
 Meldungen VornoteRegeln::fehler(const KursZaehlung& k) const {
-  Meldungen meldungen;
-  for (const auto& regel : VornoteRegelTafel::regeln) {
-    if (regel.verletzt(*this, k)) meldungen.push_back(regel.meldung);
-  }
-  return meldungen;
+  return verletzte_regeln(VornoteRegelTafel::regeln, *this, k);
 }
 
 bool VornoteRegeln::unzulaessig(const KursZaehlung& k) const {
-  return VornoteRegelTafel::irgendeine(*this, k, std::make_index_sequence<VornoteRegelTafel::regeln.size()>{});
+  return irgendeine_verletzt<VornoteRegelTafel::regeln>(*this, k);
 }
 
 Meldungen VornoteRegeln::alle_fehler(const KursZaehlung& k) const {

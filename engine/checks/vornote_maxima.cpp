@@ -2,7 +2,8 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
+
+#include "engine/checks/regeltafel.hpp"
 
 namespace oberstufe {
 
@@ -16,10 +17,7 @@ int sportkurse(const KursZaehlung& k) { return k.fach(tFach::f_Sport) + k.fach(t
 }  // namespace
 
 struct VornoteMaximaTafel {
-  struct Regel {
-    std::string_view meldung;
-    bool (*verletzt)(const VornoteMaxima&, const KursZaehlung&);
-  };
+  using Regel = oberstufe::Regel<VornoteMaxima, KursZaehlung>;
 
   static bool maxima_sport_als_abifach(const VornoteMaxima& m, const KursZaehlung& k) {
     return m.sport_ist_abifach_bis_4_ && sportkurse(k) > 5;
@@ -39,12 +37,6 @@ struct VornoteMaximaTafel {
        [](const VornoteMaxima& m, const KursZaehlung& k) { return !m.sport_ist_abifach_ && sportkurse(k) > 4; }},
       {"maximal 5 Sport-Kurse", maxima_sport_als_abifach},
   }};
-
-  // Every rule inlined and asked in order, stopping at the first violation.
-  template <std::size_t... I>
-  static bool irgendeine(const VornoteMaxima& m, const KursZaehlung& k, std::index_sequence<I...>) {
-    return (regeln[I].verletzt(m, k) || ...);
-  }
 };
 
 VornoteMaxima::VornoteMaxima(const tSchueler& s) : sport_ist_abifach_(sport_ist_abifach(s)) {
@@ -54,15 +46,11 @@ VornoteMaxima::VornoteMaxima(const tSchueler& s) : sport_ist_abifach_(sport_ist_
 }
 
 Meldungen VornoteMaxima::fehler(const KursZaehlung& k) const {
-  Meldungen meldungen;
-  for (const auto& regel : VornoteMaximaTafel::regeln) {
-    if (regel.verletzt(*this, k)) meldungen.push_back(regel.meldung);
-  }
-  return meldungen;
+  return verletzte_regeln(VornoteMaximaTafel::regeln, *this, k);
 }
 
 bool VornoteMaxima::unzulaessig(const KursZaehlung& k) const {
-  return VornoteMaximaTafel::irgendeine(*this, k, std::make_index_sequence<VornoteMaximaTafel::regeln.size()>{});
+  return irgendeine_verletzt<VornoteMaximaTafel::regeln>(*this, k);
 }
 
 Meldungen vornote_maxima_fehler(const tSchueler& s, const std::vector<tKurs>& kurse) {

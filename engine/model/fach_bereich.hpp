@@ -53,6 +53,23 @@ inline constexpr std::array<FachBereichZeile, 37> fach_bereich = {{
     {tFachBereich::b_so, tFach::f_Dummy},
 }};
 
+constexpr std::size_t anzahl_im_bereich(tFachBereich bereich) {
+  std::size_t n = 0;
+  for (const auto& zeile : fach_bereich) n += zeile.bereich == bereich ? 1 : 0;
+  return n;
+}
+
+// The subjects of one area in row order, as a constant for the rules that search an area.
+template <tFachBereich Bereich>
+inline constexpr auto faecher_des_bereichs = [] {
+  std::array<tFach, anzahl_im_bereich(Bereich)> faecher{};
+  std::size_t n = 0;
+  for (const auto& zeile : fach_bereich) {
+    if (zeile.bereich == Bereich) faecher[n++] = zeile.fach;
+  }
+  return faecher;
+}();
+
 // The subjects of one area, in row order.
 std::vector<tFach> faecher_im_bereich(tFachBereich bereich);
 

@@ -33,10 +33,11 @@ std::vector<std::vector<T>> teilfolge(const std::vector<T>& liste) {
   return alle;
 }
 
-// A without B (both sorted); each element of B removes at most one equal element of A.
+// Walks the sorted lists A and B together and keeps A without B; an element of B that A lacks
+// is skipped, or ends the walk with false when `fehlende_ueberspringen` is off and A still goes on.
 template <class T>
-std::vector<T> sortiert_ohne(const std::vector<T>& a, const std::vector<T>& b) {
-  std::vector<T> ergebnis;
+bool sortiert_abziehen(const std::vector<T>& a, const std::vector<T>& b, bool fehlende_ueberspringen,
+                       std::vector<T>& ergebnis) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < a.size() && j < b.size()) {
@@ -45,11 +46,21 @@ std::vector<T> sortiert_ohne(const std::vector<T>& a, const std::vector<T>& b) {
       ++j;
     } else if (a[i] < b[j]) {
       ergebnis.push_back(a[i++]);
-    } else {
+    } else if (fehlende_ueberspringen) {
       ++j;
+    } else {
+      return false;
     }
   }
   ergebnis.insert(ergebnis.end(), a.begin() + static_cast<std::ptrdiff_t>(i), a.end());
+  return true;
+}
+
+// A without B (both sorted); each element of B removes at most one equal element of A.
+template <class T>
+std::vector<T> sortiert_ohne(const std::vector<T>& a, const std::vector<T>& b) {
+  std::vector<T> ergebnis;
+  sortiert_abziehen(a, b, true, ergebnis);
   return ergebnis;
 }
 
@@ -57,19 +68,7 @@ std::vector<T> sortiert_ohne(const std::vector<T>& a, const std::vector<T>& b) {
 template <class T>
 std::optional<std::vector<T>> sortiert_entfernen(const std::vector<T>& a, const std::vector<T>& b) {
   std::vector<T> ergebnis;
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < a.size() && j < b.size()) {
-    if (a[i] == b[j]) {
-      ++i;
-      ++j;
-    } else if (a[i] < b[j]) {
-      ergebnis.push_back(a[i++]);
-    } else {
-      return std::nullopt;
-    }
-  }
-  ergebnis.insert(ergebnis.end(), a.begin() + static_cast<std::ptrdiff_t>(i), a.end());
+  if (!sortiert_abziehen(a, b, false, ergebnis)) return std::nullopt;
   return ergebnis;
 }
 

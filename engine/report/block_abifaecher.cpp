@@ -1,7 +1,14 @@
+#include "engine/checks/abifaecher.hpp"
 #include "engine/report/bloecke.hpp"
 
 namespace oberstufe {
 
-Ergebnisse abifaecher_block(const tSchueler&) { return {}; }
+namespace {
+
+constexpr PruefTitel abifaecher_titel{7, "Wahl der Abiturfächer: Ok", "Wahl der Abiturfächer: unzulässig, "};
+
+}  // namespace
+
+Ergebnisse abifaecher_block(const tSchueler& s) { return {pruef_ergebnis(abifaecher_titel, abifaecher_fehler(s))}; }
 
 }  // namespace oberstufe

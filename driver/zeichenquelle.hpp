@@ -1,0 +1,92 @@
+#pragma once
+// UTF-8 characters from a byte stream, with two characters of lookahead and the line count.
+#include <cstddef>
+#include <cstdint>
+#include <streambuf>
+#include <string>
+
+namespace oberstufe {
+
+class Zeichenquelle {
+ public:
+  // Pseudo characters beside the code points 0 to 10FFFF.
+  static constexpr int ende = -1;    // no more input, now and for every later read
+  static constexpr int fehler = -2;  // a byte sequence that is not UTF-8 (its bytes are consumed with it)
+
+  explicit Zeichenquelle(std::streambuf& eingabe) : eingabe_(eingabe) {}
+
+  // The next character without taking it.
+  int sehen() {
+    if (anzahl_ == 0) vorrat_[anzahl_++] = dekodieren();
+    return vorrat_[0];
+  }
+
+  // The character after the next one without taking either.
+  int sehen2() {
+    sehen();
+    if (anzahl_ == 1) vorrat_[anzahl_++] = dekodieren();
+    return vorrat_[1];
+  }
+
+  int nehmen() {
+    const int zeichen = sehen();
+    if (zeichen == ende) return zeichen;
+    vorrat_[0] = vorrat_[1];
+    --anzahl_;
+    if (zeichen == '\n') zeile_ = static_cast<int>(static_cast<std::uint32_t>(zeile_) + 1u);
+    return zeichen;
+  }
+
+  // Takes the following characters while `passt` holds and appends them; `passt` accepts only ASCII
+  // characters other than the line feed, so whole runs can be copied from the buffer.
+  template <class Bedingung>
+  void nehmen_solange(Bedingung passt, std::string& ziel) {
+    while (anzahl_ > 0) {
+      if (!passt(vorrat_[0])) return;
+      ziel += static_cast<char>(nehmen());
+    }
+    for (;;) {
+      const char* anfang = lesestelle_;
+      while (lesestelle_ != pufferende_ && passt(static_cast<unsigned char>(*lesestelle_))) ++lesestelle_;
+      ziel.append(anfang, lesestelle_);
+      if (lesestelle_ != pufferende_ || !nachfuellen()) return;
+    }
+  }
+
+  int zeile() const { return zeile_; }
+  void zeile_setzen(int zeile) { zeile_ = zeile; }
+
+ private:
+  static constexpr int kein_byte = -1;
+
+  int byte_nehmen() {
+    if (lesestelle_ == pufferende_ && !nachfuellen()) return kein_byte;
+    return static_cast<unsigned char>(*lesestelle_++);
+  }
+
+  int byte_sehen() {
+    if (lesestelle_ == pufferende_ && !nachfuellen()) return kein_byte;
+    return static_cast<unsigned char>(*lesestelle_);
+  }
+
+  int dekodieren() {
+    const int byte = byte_nehmen();
+    if (byte == kein_byte) return ende;
+    if (byte < 0x80) return byte;
+    return mehrbyte(byte);
+  }
+
+  int mehrbyte(int erstes_byte);
+  bool nachfuellen();
+
+  std::streambuf& eingabe_;
+  char puffer_[4096];
+  const char* lesestelle_ = puffer_;
+  const char* pufferende_ = puffer_;
+  bool am_ende_ = false;
+  int vorrat_[2] = {0, 0};
+  int anzahl_ = 0;
+  int zeile_ = 1;
+};
+
+}  // namespace oberstufe
