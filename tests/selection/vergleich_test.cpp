@@ -54,21 +54,21 @@ void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit = arbeit) {
 
 TEST(Vergleich, RealistischeSchueler) {
   Zaehler z;
-  for (std::uint64_t saat = 1; saat <= 150; ++saat) vergleichen(generator::schueler(saat, Profil::realistisch), z);
+  for (std::uint64_t saat = 1; saat <= 250; ++saat) vergleichen(generator::schueler(saat, Profil::realistisch), z);
   std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
   EXPECT_GT(z.verglichen, 4 * z.abgebrochen);
 }
 
 TEST(Vergleich, ZweiKurseJeFachUndHalbjahr) {
   Zaehler z;
-  for (std::uint64_t saat = 1; saat <= 100; ++saat) vergleichen(generator::schueler(saat, Profil::doppelt), z);
+  for (std::uint64_t saat = 1; saat <= 150; ++saat) vergleichen(generator::schueler(saat, Profil::doppelt), z);
   std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
   EXPECT_GT(z.verglichen, 4 * z.abgebrochen);
 }
 
 TEST(Vergleich, SchwereSchueler) {
   Zaehler z;
-  for (std::uint64_t saat = 1; saat <= 20; ++saat) {
+  for (std::uint64_t saat = 1; saat <= 30; ++saat) {
     vergleichen(generator::schueler(saat, Profil::schwer), z, arbeit_schwer);
   }
   std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
