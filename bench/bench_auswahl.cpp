@@ -2,8 +2,9 @@
 // and the growth of the overall-qualification search with the candidates of one subject and kind.
 //
 // Per step and set of students the counters give the median and the worst time of one record
-// (the fastest of the repetitions per record). The growth table runs each size in a child process
-// that is stopped after a time limit, so that the bench ends also where the search does not.
+// (the fastest of three runs per record). Without the bounds some records take minutes, so there
+// each record runs once in a child process that is stopped after a time limit (`ueber_grenze`
+// counts them; their time counts as the limit). The growth table runs each size the same way.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
@@ -60,21 +61,73 @@ double sekunden_seit(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Runs the function in a child process; its time in seconds, or a negative value when it did not
+// end within the limit.
+template <class F>
+double mit_zeitgrenze(F&& f, double grenze) {
+  int rohr[2];
+  if (pipe(rohr) != 0) return -2;
+  const pid_t kind = fork();
+  if (kind < 0) return -2;
+  if (kind == 0) {
+    close(rohr[0]);
+    const double t = f();
+    const ssize_t geschrieben = write(rohr[1], &t, sizeof t);
+    _exit(geschrieben == sizeof t ? 0 : 1);
+  }
+  close(rohr[1]);
+  pollfd p{rohr[0], POLLIN, 0};
+  double t = -1;
+  if (poll(&p, 1, static_cast<int>(grenze * 1000)) > 0 && read(rohr[0], &t, sizeof t) != sizeof t) t = -2;
+  if (t < 0) kill(kind, SIGKILL);
+  waitpid(kind, nullptr, 0);
+  close(rohr[0]);
+  return t;
+}
+
+// The fastest of three runs.
+double schnellster_lauf(Schritt schritt, const tSchueler& s, Schranken schranken) {
+  double beste = std::numeric_limits<double>::infinity();
+  for (int j = 0; j < 3; ++j) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto auswahl = schritt.auswahl(s, schranken);
+    benchmark::DoNotOptimize(auswahl);
+    beste = std::min(beste, sekunden_seit(t0));
+  }
+  return beste;
+}
+
+constexpr double grenze_je_datensatz = 1.0;
+
 void je_datensatz(benchmark::State& state, Schritt schritt, generator::Profil profil, Schranken schranken) {
   const auto& alle = schueler(profil);
-  std::vector<double> zeiten(alle.size(), std::numeric_limits<double>::infinity());
+  std::vector<double> zeiten;
+  int ueber = 0;
   for (auto _ : state) {
-    for (std::size_t j = 0; j < alle.size(); ++j) {
-      const auto t0 = std::chrono::steady_clock::now();
-      auto auswahl = schritt.auswahl(alle[j], schranken);
-      benchmark::DoNotOptimize(auswahl);
-      zeiten[j] = std::min(zeiten[j], sekunden_seit(t0));
+    zeiten.clear();
+    ueber = 0;
+    for (const auto& s : alle) {
+      if (schranken == Schranken::alle) {
+        zeiten.push_back(schnellster_lauf(schritt, s, schranken));
+        continue;
+      }
+      const double t = mit_zeitgrenze(
+          [&] {
+            const auto t0 = std::chrono::steady_clock::now();
+            auto auswahl = schritt.auswahl(s, schranken);
+            benchmark::DoNotOptimize(auswahl);
+            return sekunden_seit(t0);
+          },
+          grenze_je_datensatz);
+      if (t < 0) ++ueber;
+      zeiten.push_back(t < 0 ? grenze_je_datensatz : t);
     }
   }
   std::sort(zeiten.begin(), zeiten.end());
   state.counters["median_ms"] = zeiten[zeiten.size() / 2] * 1e3;
   state.counters["worst_ms"] = zeiten.back() * 1e3;
   state.counters["records"] = static_cast<double>(zeiten.size());
+  state.counters["ueber_grenze"] = ueber;
 }
 
 // A realistic student whose candidates are admissible, with k more sGK candidates of f_Informatik spread
@@ -96,37 +149,19 @@ tSchueler mit_vielen_kursen(int k) {
   return s;
 }
 
-// Runs one selection in a child process; the time in seconds, or a negative value when it did not end within the limit.
-double mit_zeitgrenze(const tSchueler& s, Schranken schranken, double grenze) {
-  int rohr[2];
-  if (pipe(rohr) != 0) return -2;
-  const pid_t kind = fork();
-  if (kind < 0) return -2;
-  if (kind == 0) {
-    close(rohr[0]);
-    const auto t0 = std::chrono::steady_clock::now();
-    auto auswahl = vornote_auswahl(s, schranken);
-    benchmark::DoNotOptimize(auswahl);
-    const double t = sekunden_seit(t0);
-    const ssize_t geschrieben = write(rohr[1], &t, sizeof t);
-    _exit(geschrieben == sizeof t ? 0 : 1);
-  }
-  close(rohr[1]);
-  pollfd p{rohr[0], POLLIN, 0};
-  double t = -1;
-  if (poll(&p, 1, static_cast<int>(grenze * 1000)) > 0 && read(rohr[0], &t, sizeof t) != sizeof t) t = -2;
-  if (t < 0) kill(kind, SIGKILL);
-  waitpid(kind, nullptr, 0);
-  close(rohr[0]);
-  return t;
-}
-
 void wachstum(benchmark::State& state, Schranken schranken) {
   const int k = static_cast<int>(state.range(0));
   const tSchueler s = mit_vielen_kursen(k);
   double t = 0;
   for (auto _ : state) {
-    t = mit_zeitgrenze(s, schranken, 2.0);
+    t = mit_zeitgrenze(
+        [&] {
+          const auto t0 = std::chrono::steady_clock::now();
+          auto auswahl = vornote_auswahl(s, schranken);
+          benchmark::DoNotOptimize(auswahl);
+          return sekunden_seit(t0);
+        },
+        2.0);
     state.SetIterationTime(t > 0 ? t : 2.0);
   }
   state.counters["candidates"] = static_cast<double>(qualikurse(s, s.schueler_wahlen).size());
@@ -141,7 +176,7 @@ const bool angemeldet = [] {
                                  (profil == generator::Profil::realistisch ? "/realistisch" : "/schwer") +
                                  (schranken == Schranken::alle ? "/mit_schranken" : "/nur_schaetzung");
         benchmark::RegisterBenchmark(name.c_str(), je_datensatz, schritt, profil, schranken)
-            ->Iterations(3)
+            ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
       }
     }

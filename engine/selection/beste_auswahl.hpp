@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -25,29 +24,10 @@
 #include "engine/model/kurs.hpp"
 #include "engine/queries/ganzzahl.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
+#include "engine/selection/auswahl_mass.hpp"
+#include "engine/selection/zeugensuche.hpp"
 
 namespace oberstufe {
-
-// The size of a full selection and the limits that the bounds of the search rely on.
-struct AuswahlMass {
-  int kurse;        // courses of a full selection: the groups may only take the surplus above it
-  int gk;           // an admissible selection holds exactly this many sGK courses ...
-  int lk;           // ... and this many sLK courses (at least by the minimum rules, at most by the limits)
-  int defizite_gk;  // upper limits of the deficits (0 to 4 points) per kind
-  int defizite_lk;
-};
-
-// The admissibility tests of a selection over its course counts: the minimum rules and the upper limits.
-template <class R>
-concept AuswahlRegeln = requires(const R& r, const KursZaehlung& k) {
-  { r.mindest_unzulaessig(k) } -> std::convertible_to<bool>;
-  { r.maxima_unzulaessig(k) } -> std::convertible_to<bool>;
-};
-
-// Schranken::nur_schaetzung walks the tree with the group estimate alone and judges every group of a
-// list when the list is made (for measurements and as a second reference in the tests);
-// Schranken::alle adds the bounds, which skip only provably barren subtrees.
-enum class Schranken { nur_schaetzung, alle };
 
 namespace auswahl_detail {
 
@@ -102,9 +82,9 @@ class Suche {
  private:
   static constexpr int keines = -1;
   // Steps of the witness search per frame: more near the root, where a proof saves more.
-  static constexpr long orakel_wurzel = 100000;
-  static constexpr long orakel_flach = 10000;  // frames down to depth 4
-  static constexpr long orakel_tief = 1000;
+  static constexpr long zeugen_wurzel = 100000;
+  static constexpr long zeugen_flach = 10000;  // frames down to depth 4
+  static constexpr long zeugen_tief = 1000;
 
   // Per subject and kind: its candidates in set order.
   struct Paar {
@@ -174,22 +154,8 @@ class Suche {
   std::vector<std::int64_t> dp_;
   std::vector<std::int64_t> dp2_;
 
-  // The search for a witness of `erreichbar`.
-  struct Orakel {
-    std::vector<int> kurse;
-    std::array<std::vector<int>, 2> rang;
-    std::array<std::vector<std::int64_t>, 2> praefix;
-    std::vector<int> kap;
-    std::vector<int> weg;
-    std::vector<int> rest;                 // per pair: its courses from the current position on
-    std::array<int, 2> kapazitaet{};       // per kind: how many courses the rest can still give
-    std::array<int, 2> soll{};
-    std::array<int, 2> hat{};
-    std::int64_t grenze = 0;
-    long schritte = 0;
-    long budget = 0;
-    long guthaben = 50000;  // steps it may still spend beyond the root; a proof earns back its budget
-  } orakel_;
+  Zeugensuche<R> zeugen_;
+  long zeugen_guthaben_ = 50000;  // steps the witness search may still spend below the root
 
   static bool enthalten(const std::vector<std::uint64_t>& m, int c) {
     return (m[static_cast<std::size_t>(c) / 64] >> (static_cast<std::size_t>(c) % 64)) & 1U;
@@ -297,14 +263,9 @@ class Suche {
   // The root frame: all candidates, all groups. False when the courses outside every group
   // already break an upper limit (then no selection is admissible).
   bool wurzel_anlegen() {
-    const std::size_t klassen = paare_.size() * z(spielraum_ + 1);
+    // One frame per depth; their tables are made when a depth is first reached.
     ebenen_.resize(z(std::max(1, spielraum_ + 1)));
-    for (auto& e : ebenen_) {
-      e.letzte.assign(z(n_), keines);
-      e.kopf.assign(klassen, kein);
-      e.maxdef.assign(paare_.size(), 0);
-    }
-    lauf_kopf_.assign(klassen, kein);
+    lauf_kopf_.assign(paare_.size() * z(spielraum_ + 1), kein);
     lauf_def_.assign(paare_.size(), 0);
     offen_.assign(paare_.size(), 0);
     p_.assign((z(n_) + 63) / 64, 0);
@@ -334,7 +295,7 @@ class Suche {
 
   // Prepares a fresh frame whose list stands in liste_[anfang, ende) and whose P is the current one.
   void liste_auswerten(Ebene& e) {
-    std::fill(e.letzte.begin(), e.letzte.end(), keines);
+    e.letzte.assign(z(n_), keines);
     std::fill(offen_.begin(), offen_.end(), 0);
     for (int c = 0; c < n_; ++c) {
       if (enthalten(p_, c)) ++offen_[z(paar_von_[z(c)])];
@@ -560,8 +521,10 @@ class Suche {
   // is left out takes every other group of its pair out of the lists below, and lists below only
   // lose groups. At a leaf the minimum rules hold by construction, and an admissible leaf meets the
   // upper limits; so X holds exactly `ueber` courses of each of sGK and sLK, and at least
-  // `defizit_ueber` deficits of that kind. Courses of other kinds are never needed to go and only
-  // lower a leaf. All points are positive. The estimate's own leaf (X empty) is one of these leaves.
+  // `defizit_ueber` deficits of that kind. Courses of other kinds (FHR candidates only) are never
+  // needed to go: no minimum rule wants fewer courses and no upper limit counts them, and taking
+  // them out only lowers a leaf. All points are positive. The estimate's own leaf (X empty) is one
+  // of these leaves.
   // A subtree is skipped only when no such X gives a leaf worth more than the best so far, which
   // no leaf below could then strictly exceed; the bounds decide the running time, not the result.
 
@@ -669,109 +632,34 @@ class Suche {
   }
 
   // Whether some leaf below a fresh frame may beat the best so far, asked of the rules themselves:
-  // it looks for courses X of the frame's groups, sGK and sLK only, no more per pair than the pair's
-  // largest group that can be left out, whose removal leaves exactly the selection's number of each
-  // kind, the minimum rules and the upper limits met, and more points than the best so far. Every
-  // admissible leaf below is such a removal, so none exists when the search proves there is no X.
-  // The search gives up after a fixed number of steps and then answers that a leaf may exist; it
-  // is not asked below the root any more once its proofs have not paid for the steps spent on them.
+  // whether some X of the frame's removable sGK and sLK courses, no more per pair than the pair's
+  // largest group that can be left out, leaves exactly the selection's number of each kind, the
+  // minimum rules and the upper limits met, and more points than the best so far. Every admissible
+  // leaf below is P without such an X. Below the root the witness search is not asked any more once
+  // its proofs have not paid for the steps spent on them.
   bool erreichbar(Ebene& e) {
-    Orakel& o = orakel_;
-    if (tiefe_ > 0 && o.guthaben <= 0) return true;
+    if (tiefe_ > 0 && zeugen_guthaben_ <= 0) return true;
     const int spielraum = e.n - mass_.kurse;
-    o.kurse.clear();
-    o.kap.assign(paare_.size(), 0);
-    o.weg.assign(paare_.size(), 0);
-    o.rest.assign(paare_.size(), 0);
+    zeugen_.neu(paare_.size());
     for (int a = 0; a < 2; ++a) {
-      o.soll[z(a)] = e.ueber[z(a)];
-      o.hat[z(a)] = 0;
-      if (o.soll[z(a)] == 0) continue;
+      if (e.ueber[z(a)] == 0) continue;
       for (int p : paare_der_art_[z(a)]) {
         int kap = 0;
         for (int j = std::min(groesste_[z(p)], spielraum); j >= 1 && kap == 0; --j) {
           if (kopf_frei(e, static_cast<std::uint32_t>(p), j) != kein) kap = j;
         }
-        o.kap[z(p)] = kap;
         if (kap == 0) continue;
+        zeugen_.kapazitaet(p, kap);
         for (int c : paare_[z(p)].kurse) {
-          if (e.letzte[z(c)] != keines) {
-            o.kurse.push_back(c);
-            ++o.rest[z(p)];
-          }
+          if (e.letzte[z(c)] != keines) zeugen_.dazu(kurs(c), p, a);
         }
       }
     }
-    for (int a = 0; a < 2; ++a) {
-      o.kapazitaet[z(a)] = 0;
-      for (int p : paare_der_art_[z(a)]) o.kapazitaet[z(a)] += std::min(o.kap[z(p)], o.rest[z(p)]);
-    }
-    std::sort(o.kurse.begin(), o.kurse.end(), [&](int x, int y) {
-      return kurs(x).kurs_punkte != kurs(y).kurs_punkte ? kurs(x).kurs_punkte < kurs(y).kurs_punkte : x < y;
-    });
-    for (int a = 0; a < 2; ++a) {
-      o.rang[z(a)].assign(o.kurse.size() + 1, 0);
-      o.praefix[z(a)].assign(1, 0);
-    }
-    for (std::size_t t = 0; t < o.kurse.size(); ++t) {
-      const tKurs& c = kurs(o.kurse[t]);
-      const int a = paare_[z(paar_von_[z(o.kurse[t])])].art_nr;
-      for (int b = 0; b < 2; ++b) o.rang[z(b)][t + 1] = o.rang[z(b)][t] + (b == a ? 1 : 0);
-      o.praefix[z(a)].push_back(o.praefix[z(a)].back() + c.kurs_punkte);
-    }
-    o.grenze = static_cast<std::int64_t>(e.summe) - wert_;  // X must cost less than this
-    o.schritte = 0;
-    o.budget = tiefe_ == 0 ? orakel_wurzel : tiefe_ <= 4 ? orakel_flach : orakel_tief;
-    const bool moeglich = zeuge(0, 0);
-    if (tiefe_ > 0) o.guthaben += moeglich ? -o.schritte : o.budget - o.schritte;
+    const long budget = tiefe_ == 0 ? zeugen_wurzel : tiefe_ <= 4 ? zeugen_flach : zeugen_tief;
+    const std::int64_t grenze = static_cast<std::int64_t>(e.summe) - wert_;  // X must cost less than this
+    const bool moeglich = zeugen_.moeglich(regeln_, zaehl_, e.ueber, grenze, budget);
+    if (tiefe_ > 0) zeugen_guthaben_ += moeglich ? -zeugen_.schritte() : budget - zeugen_.schritte();
     return moeglich;
-  }
-
-  // Decides the courses of o.kurse from position t on, cheapest first, leaving one out before keeping it.
-  bool zeuge(std::size_t t, std::int64_t kosten) {
-    Orakel& o = orakel_;
-    if (++o.schritte > o.budget) return true;
-    std::int64_t rest = 0;
-    for (int a = 0; a < 2; ++a) {
-      const int fehlt = o.soll[z(a)] - o.hat[z(a)];
-      if (fehlt == 0) continue;
-      // Each pair gives at most its largest group: too little left, or too expensive even at the cheapest.
-      if (o.kapazitaet[z(a)] < fehlt) return false;
-      const int r = o.rang[z(a)][t];
-      if (z(r + fehlt) >= o.praefix[z(a)].size()) return false;
-      rest += o.praefix[z(a)][z(r + fehlt)] - o.praefix[z(a)][z(r)];
-    }
-    if (kosten + rest >= o.grenze) return false;
-    if (o.hat[0] == o.soll[0] && o.hat[1] == o.soll[1]) return !regeln_.maxima_unzulaessig(zaehl_);
-    const int c = o.kurse[t];
-    const int p = paar_von_[z(c)];
-    const int a = paare_[z(p)].art_nr;
-    // The course leaves the rest; the capacity of its pair follows.
-    const auto beitrag = [&] { return std::min(o.kap[z(p)] - o.weg[z(p)], o.rest[z(p)]); };
-    o.kapazitaet[z(a)] -= beitrag();
-    --o.rest[z(p)];
-    bool gefunden = false;
-    if (o.hat[z(a)] < o.soll[z(a)] && o.weg[z(p)] < o.kap[z(p)]) {
-      zaehl_.weg(kurs(c));
-      if (!regeln_.mindest_unzulaessig(zaehl_)) {
-        ++o.hat[z(a)];
-        ++o.weg[z(p)];
-        o.kapazitaet[z(a)] += beitrag();
-        gefunden = zeuge(t + 1, kosten + kurs(c).kurs_punkte);
-        o.kapazitaet[z(a)] -= beitrag();
-        --o.hat[z(a)];
-        --o.weg[z(p)];
-      }
-      zaehl_.hinzu(kurs(c));
-    }
-    if (!gefunden) {
-      o.kapazitaet[z(a)] += beitrag();
-      gefunden = zeuge(t + 1, kosten);
-      o.kapazitaet[z(a)] -= beitrag();
-    }
-    ++o.rest[z(p)];
-    o.kapazitaet[z(a)] += beitrag();
-    return gefunden;
   }
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+// What a best-selection search is parameterised by: the size of a full selection, its limits, and
+// its two admissibility tests over course counts.
+#include <concepts>
+
+#include "engine/queries/kurs_zaehlung.hpp"
+
+namespace oberstufe {
+
+// The size of a full selection and the limits that the bounds of the search rely on.
+struct AuswahlMass {
+  int kurse;        // courses of a full selection: the groups may only take the surplus above it
+  int gk;           // an admissible selection holds exactly this many sGK courses ...
+  int lk;           // ... and this many sLK courses (at least by the minimum rules, at most by the limits)
+  int defizite_gk;  // upper limits of the deficits (0 to 4 points) per kind
+  int defizite_lk;
+};
+
+// The admissibility tests of a selection over its course counts: the minimum rules and the upper limits.
+template <class R>
+concept AuswahlRegeln = requires(const R& r, const KursZaehlung& k) {
+  { r.mindest_unzulaessig(k) } -> std::convertible_to<bool>;
+  { r.maxima_unzulaessig(k) } -> std::convertible_to<bool>;
+};
+
+// Schranken::nur_schaetzung walks the tree with the group estimate alone and judges every group of a
+// list when the list is made (for measurements and as a second reference in the tests);
+// Schranken::alle adds the bounds, which skip only provably barren subtrees.
+enum class Schranken { nur_schaetzung, alle };
+
+}  // namespace oberstufe

@@ -1,0 +1,143 @@
+#pragma once
+// A bound of the selection search that asks the rules themselves: whether some set X of removable
+// courses holds exactly the wanted number of sGK and sLK courses and no more per pair than allowed,
+// leaves the minimum rules and the upper limits met, and costs fewer points than a limit. It decides
+// the courses cheapest first, leaving one out before keeping it, and gives up after a number of
+// steps, answering then that such an X may exist (so that, as a bound, it never cuts wrongly).
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/model/kurs.hpp"
+#include "engine/queries/kurs_zaehlung.hpp"
+#include "engine/selection/auswahl_mass.hpp"
+
+namespace oberstufe::auswahl_detail {
+
+template <AuswahlRegeln R>
+class Zeugensuche {
+ public:
+  // Starts a question about course pairs numbered 0 .. paare-1.
+  void neu(std::size_t paare) {
+    kurse_.clear();
+    kap_.assign(paare, 0);
+    weg_.assign(paare, 0);
+    rest_.assign(paare, 0);
+    art_.assign(paare, 0);
+  }
+
+  // At most `kap` courses of the pair may go.
+  void kapazitaet(int paar, int kap) { kap_[z(paar)] = kap; }
+
+  // A removable course of a pair, of kind 0 (sGK) or 1 (sLK).
+  void dazu(const tKurs& kurs, int paar, int art) {
+    kurse_.push_back({&kurs, paar});
+    art_[z(paar)] = art;
+    ++rest_[z(paar)];
+  }
+
+  // Whether some X takes exactly `soll` courses of each kind out of the course list counted in
+  // `zaehl` and costs less than `grenze`; `zaehl` is the same again on return.
+  bool moeglich(const R& regeln, KursZaehlung& zaehl, const std::array<int, 2>& soll, std::int64_t grenze,
+                long budget) {
+    regeln_ = &regeln;
+    zaehl_ = &zaehl;
+    soll_ = soll;
+    hat_ = {0, 0};
+    grenze_ = grenze;
+    budget_ = budget;
+    schritte_ = 0;
+    std::sort(kurse_.begin(), kurse_.end(), [](const Eintrag& x, const Eintrag& y) {
+      if (x.kurs->kurs_punkte != y.kurs->kurs_punkte) return x.kurs->kurs_punkte < y.kurs->kurs_punkte;
+      return *x.kurs < *y.kurs;
+    });
+    for (int a = 0; a < 2; ++a) {
+      rang_[z(a)].assign(kurse_.size() + 1, 0);
+      praefix_[z(a)].assign(1, 0);
+      kapazitaet_[z(a)] = 0;
+    }
+    for (std::size_t p = 0; p < kap_.size(); ++p) kapazitaet_[z(art_[p])] += std::min(kap_[p], rest_[p]);
+    for (std::size_t t = 0; t < kurse_.size(); ++t) {
+      const int a = art_[z(kurse_[t].paar)];
+      for (int b = 0; b < 2; ++b) rang_[z(b)][t + 1] = rang_[z(b)][t] + (b == a ? 1 : 0);
+      praefix_[z(a)].push_back(praefix_[z(a)].back() + kurse_[t].kurs->kurs_punkte);
+    }
+    return zeuge(0, 0);
+  }
+
+  long schritte() const { return schritte_; }
+
+ private:
+  struct Eintrag {
+    const tKurs* kurs;
+    int paar;
+  };
+
+  static std::size_t z(int x) { return static_cast<std::size_t>(x); }
+
+  // Decides the courses from position t on; `kosten` are the points of X so far.
+  bool zeuge(std::size_t t, std::int64_t kosten) {
+    if (++schritte_ > budget_) return true;
+    std::int64_t rest = 0;
+    for (int a = 0; a < 2; ++a) {
+      const int fehlt = soll_[z(a)] - hat_[z(a)];
+      if (fehlt == 0) continue;
+      // Each pair gives at most its share: too few left, or too expensive even at the cheapest.
+      if (kapazitaet_[z(a)] < fehlt) return false;
+      const int r = rang_[z(a)][t];
+      if (z(r + fehlt) >= praefix_[z(a)].size()) return false;
+      rest += praefix_[z(a)][z(r + fehlt)] - praefix_[z(a)][z(r)];
+    }
+    if (kosten + rest >= grenze_) return false;
+    if (hat_ == soll_) return !regeln_->maxima_unzulaessig(*zaehl_);
+    const tKurs& c = *kurse_[t].kurs;
+    const int p = kurse_[t].paar;
+    const int a = art_[z(p)];
+    // The course leaves the rest; the capacity of its pair follows.
+    const auto beitrag = [&] { return std::min(kap_[z(p)] - weg_[z(p)], rest_[z(p)]); };
+    kapazitaet_[z(a)] -= beitrag();
+    --rest_[z(p)];
+    bool gefunden = false;
+    if (hat_[z(a)] < soll_[z(a)] && weg_[z(p)] < kap_[z(p)]) {
+      zaehl_->weg(c);
+      // The minimum rules ask for "at least": once broken, no larger X repairs them.
+      if (!regeln_->mindest_unzulaessig(*zaehl_)) {
+        ++hat_[z(a)];
+        ++weg_[z(p)];
+        kapazitaet_[z(a)] += beitrag();
+        gefunden = zeuge(t + 1, kosten + c.kurs_punkte);
+        kapazitaet_[z(a)] -= beitrag();
+        --hat_[z(a)];
+        --weg_[z(p)];
+      }
+      zaehl_->hinzu(c);
+    }
+    if (!gefunden) {
+      kapazitaet_[z(a)] += beitrag();
+      gefunden = zeuge(t + 1, kosten);
+      kapazitaet_[z(a)] -= beitrag();
+    }
+    ++rest_[z(p)];
+    kapazitaet_[z(a)] += beitrag();
+    return gefunden;
+  }
+
+  const R* regeln_ = nullptr;
+  KursZaehlung* zaehl_ = nullptr;
+  std::vector<Eintrag> kurse_;  // cheapest first
+  std::vector<int> kap_;        // per pair: how many of its courses X may hold
+  std::vector<int> weg_;        // per pair: its courses in X
+  std::vector<int> rest_;       // per pair: its courses from the current position on
+  std::vector<int> art_;        // per pair: its kind
+  std::array<std::vector<int>, 2> rang_;                // per kind and position: its courses before it
+  std::array<std::vector<std::int64_t>, 2> praefix_;    // per kind: points of its first courses
+  std::array<int, 2> kapazitaet_{};  // per kind: how many courses the rest can still give
+  std::array<int, 2> soll_{};
+  std::array<int, 2> hat_{};
+  std::int64_t grenze_ = 0;
+  long budget_ = 0;
+  long schritte_ = 0;
+};
+
+}  // namespace oberstufe::auswahl_detail
