@@ -4,7 +4,8 @@
 // Per step and set of students the counters give the median and the worst time of one record
 // (the fastest of three runs per record). Without the bounds some records take minutes, so there
 // each record runs once in a child process that is stopped after a time limit (`ueber_grenze`
-// counts them; their time counts as the limit). The growth table runs each size the same way.
+// counts them; their time counts as the limit). The growth table runs each size the same way and
+// shows where the search stops finishing within a second.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
@@ -43,17 +44,15 @@ constexpr Schritt schritte[] = {
 constexpr int realistische = 200;
 constexpr int schwere = 100;
 
+std::vector<tSchueler> erzeugt(int anzahl, generator::Profil profil) {
+  std::vector<tSchueler> alle;
+  for (int j = 1; j <= anzahl; ++j) alle.push_back(generator::schueler(static_cast<std::uint64_t>(j), profil));
+  return alle;
+}
+
 const std::vector<tSchueler>& schueler(generator::Profil profil) {
-  static const std::vector<tSchueler> realistisch = [] {
-    std::vector<tSchueler> alle;
-    for (int j = 1; j <= realistische; ++j) alle.push_back(generator::schueler(static_cast<std::uint64_t>(j), generator::Profil::realistisch));
-    return alle;
-  }();
-  static const std::vector<tSchueler> schwer = [] {
-    std::vector<tSchueler> alle;
-    for (int j = 1; j <= schwere; ++j) alle.push_back(generator::schueler(static_cast<std::uint64_t>(j), generator::Profil::schwer));
-    return alle;
-  }();
+  static const std::vector<tSchueler> realistisch = erzeugt(realistische, generator::Profil::realistisch);
+  static const std::vector<tSchueler> schwer = erzeugt(schwere, generator::Profil::schwer);
   return profil == generator::Profil::realistisch ? realistisch : schwer;
 }
 
@@ -149,6 +148,9 @@ tSchueler mit_vielen_kursen(int k) {
   return s;
 }
 
+// A size of the growth table counts as finishing when it ends within this limit.
+constexpr double grenze_wachstum = 1.0;
+
 void wachstum(benchmark::State& state, Schranken schranken) {
   const int k = static_cast<int>(state.range(0));
   const tSchueler s = mit_vielen_kursen(k);
@@ -161,11 +163,11 @@ void wachstum(benchmark::State& state, Schranken schranken) {
           benchmark::DoNotOptimize(auswahl);
           return sekunden_seit(t0);
         },
-        2.0);
-    state.SetIterationTime(t > 0 ? t : 2.0);
+        grenze_wachstum);
+    state.SetIterationTime(t > 0 ? t : grenze_wachstum);
   }
   state.counters["candidates"] = static_cast<double>(qualikurse(s, s.schueler_wahlen).size());
-  state.counters["ms"] = t > 0 ? t * 1e3 : -1;  // -1: not finished within 2 s
+  state.counters["ms"] = t > 0 ? t * 1e3 : -1;  // -1: not finished within the limit
 }
 
 const bool angemeldet = [] {

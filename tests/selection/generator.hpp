@@ -113,8 +113,8 @@ inline tSchueler schueler(std::uint64_t saat, Profil profil) {
   tFach lk1 = b.z.wahl(lk_pool);
   tFach lk2 = b.z.wahl(lk_pool);
   while (lk2 == lk1) lk2 = b.z.wahl(lk_pool);
-  constexpr std::array abi_pool = {f_Deutsch,  f_Englisch,   f_Mathematik, f_Biologie, f_Geschichte, f_Physik,
-                                   f_Erdkunde, f_Philosophie, f_Musik,     f_Chemie,   f_Sport,      f_Politikwissenschaft};
+  constexpr std::array abi_pool = {f_Deutsch, f_Englisch, f_Mathematik, f_Biologie, f_Geschichte, f_Physik,
+                                   f_Erdkunde, f_Philosophie, f_Musik, f_Chemie, f_Sport, f_Politikwissenschaft};
   constexpr std::array abi_kern = {f_Deutsch, f_Englisch, f_Mathematik, f_Biologie, f_Geschichte,
                                    f_Politikwissenschaft};
   std::vector<tFach> abi = {lk1, lk2};
@@ -173,9 +173,9 @@ inline tSchueler schueler(std::uint64_t saat, Profil profil) {
   optional(b.z.wahl(std::array{f_Musik, f_Bildende_Kunst, f_Darstellendes_Spiel}), 2);
   if (zweite_sprache) optional(sprache2, b.z.zahl(2, 4));
   optional(f_Sport, b.z.zahl(3, 4));
-  constexpr std::array extra_pool = {f_Erdkunde,    f_Philosophie, f_Informatik, f_Psychologie, f_Seminarkurs,
-                                     f_Chemie,      f_Physik,      f_Biologie,   f_Recht,       f_Wirtschaftswissenschaft,
-                                     f_Sozialwissenschaften, f_Musik};
+  constexpr std::array extra_pool = {f_Erdkunde, f_Philosophie, f_Informatik, f_Psychologie,
+                                     f_Seminarkurs, f_Chemie, f_Physik, f_Biologie, f_Recht,
+                                     f_Wirtschaftswissenschaft, f_Sozialwissenschaften, f_Musik};
   for (int versuch = 0; versuch < 30 && q_kurse() < ziel; ++versuch) {
     optional(b.z.wahl(extra_pool), b.z.zahl(1, 4));
   }
@@ -218,7 +218,8 @@ inline tSchueler schueler(std::uint64_t saat, Profil profil) {
 
   // The input order of the courses is not the set order.
   for (std::size_t j = s.schueler_wahlen.size(); j > 1; --j) {
-    std::swap(s.schueler_wahlen[j - 1], s.schueler_wahlen[static_cast<std::size_t>(b.z.zahl(0, static_cast<int>(j) - 1))]);
+    const auto k = static_cast<std::size_t>(b.z.zahl(0, static_cast<int>(j) - 1));
+    std::swap(s.schueler_wahlen[j - 1], s.schueler_wahlen[k]);
   }
   return s;
 }
