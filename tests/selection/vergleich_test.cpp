@@ -75,5 +75,22 @@ TEST(Vergleich, SchwereSchueler) {
   EXPECT_GT(2 * z.verglichen, z.abgebrochen);
 }
 
+// Points above 15 and sums beyond the 32-bit range: the bounds step aside, the results stay the same.
+TEST(Vergleich, GrossePunkte) {
+  Zaehler z;
+  for (std::uint64_t saat = 1; saat <= 60; ++saat) {
+    tSchueler s = generator::schueler(saat, Profil::realistisch);
+    int i = 0;
+    for (auto& k : s.schueler_wahlen) {
+      ++i;
+      if (i % 3 == 0) k.kurs_punkte = 700000000 + i;
+      if (i % 7 == 0) k.kurs_punkte = 16 + i;
+    }
+    vergleichen(s, z);
+  }
+  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
+  EXPECT_GT(z.verglichen, 2 * z.abgebrochen);
+}
+
 }  // namespace
 }  // namespace oberstufe
