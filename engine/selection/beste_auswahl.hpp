@@ -21,6 +21,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/checks/einbringung_vornote.hpp"
 #include "engine/model/kurs.hpp"
 #include "engine/queries/ganzzahl.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
@@ -62,6 +63,10 @@ class Suche {
     // The bounds add points like whole numbers and rely on positive points; they stay off otherwise.
     schranken_ = schranken == Schranken::alle && positiv && gesamt <= std::numeric_limits<int>::max();
     spielraum_ = std::max(0, n_ - mass_.kurse);
+    if constexpr (requires(const R& r) { r.mindestzahlen(); }) {
+      mindest_ = regeln_.mindestzahlen();
+      mit_mindestzahlen_ = true;
+    }
   }
 
   std::vector<tKurs> ergebnis() {
@@ -153,6 +158,16 @@ class Suche {
   std::vector<int> offen_;  // per pair: its courses in P not yet met in the backward pass
   std::vector<std::int64_t> dp_;
   std::vector<std::int64_t> dp2_;
+
+  // The minimum rules as least counts per subject, where the rules tell them (for `umfang_reicht`).
+  bool mit_mindestzahlen_ = false;
+  FachMindestzahlen mindest_;
+  std::vector<std::vector<int>> bloecke_;  // the entries of mindest_.eine_von, in blocks that share subjects
+  std::vector<int> fach_block_;            // per subject: its block, or keines
+  std::vector<std::vector<int>> fach_paare_;  // per subject: its pairs
+  std::vector<int> kap_;                   // per pair: most courses one removable group of it holds
+  std::vector<int> wahl_;                  // per entry of eine_von: the subject chosen to meet it
+  std::array<std::int64_t, 4> block_best_{};
 
   Zeugensuche<R> zeugen_;
   long zeugen_guthaben_ = 50000;  // steps the witness search may still spend below the root
@@ -659,16 +674,22 @@ class Suche {
   // leaf below is P without such an X. Below the root the witness search is not asked any more once
   // its proofs have not paid for the steps spent on them.
   bool erreichbar(Ebene& e) {
-    if (tiefe_ > 0 && zeugen_guthaben_ <= 0) return true;
     const int spielraum = e.n - mass_.kurse;
+    kap_.assign(paare_.size(), 0);
+    for (int a = 0; a < 2; ++a) {
+      for (int p : paare_der_art_[z(a)]) {
+        for (int j = std::min(groesste_[z(p)], spielraum); j >= 1 && kap_[z(p)] == 0; --j) {
+          if (kopf_frei(e, static_cast<std::uint32_t>(p), j) != kein) kap_[z(p)] = j;
+        }
+      }
+    }
+    if (mit_mindestzahlen_ && !umfang_reicht(e)) return false;
+    if (tiefe_ > 0 && zeugen_guthaben_ <= 0) return true;
     zeugen_.neu(paare_.size());
     for (int a = 0; a < 2; ++a) {
       if (e.ueber[z(a)] == 0) continue;
       for (int p : paare_der_art_[z(a)]) {
-        int kap = 0;
-        for (int j = std::min(groesste_[z(p)], spielraum); j >= 1 && kap == 0; --j) {
-          if (kopf_frei(e, static_cast<std::uint32_t>(p), j) != kein) kap = j;
-        }
+        const int kap = kap_[z(p)];
         if (kap == 0) continue;
         zeugen_.kapazitaet(p, kap);
         for (int c : paare_[z(p)].kurse) {
@@ -681,6 +702,127 @@ class Suche {
     const bool moeglich = zeugen_.moeglich(regeln_, zaehl_, e.ueber, grenze, budget);
     if (tiefe_ > 0) zeugen_guthaben_ += moeglich ? -zeugen_.schritte() : budget - zeugen_.schritte();
     return moeglich;
+  }
+
+  // Whether the removable courses can cover what every leaf below must leave out, asked of the
+  // least counts per subject that the minimum rules imply. A leaf below is P without X, X at most
+  // one group per pair from the frame's list: at most kap_ courses of the pair, all of them
+  // removable ones, and since the leaf meets the minimum rules, no more courses of subject f than
+  // P holds above f's least count, where each "one subject of a set" rule counts for the subject
+  // that meets it at that leaf. So the most courses (and deficits) of a kind that X can hold,
+  // maximised over every choice of those subjects, bounds X; an admissible leaf needs exactly
+  // `ueber` courses and at least `defizit_ueber` deficits of each kind in X (the frame's own leaf,
+  // X empty, included). If even the bound falls short, no leaf below is admissible.
+  bool umfang_reicht(Ebene& e) {
+    if (bloecke_.empty() && fach_block_.empty()) bloecke_bilden();
+    std::array<std::int64_t, 4> summe{};  // sGK and sLK courses, then sGK and sLK deficits
+    std::vector<int> frei(paare_.size() * 2, 0);
+    for (int a = 0; a < 2; ++a) {
+      for (int p : paare_der_art_[z(a)]) {
+        if (kap_[z(p)] == 0) continue;
+        int kurse = 0;
+        int defizite = 0;
+        for (int c : paare_[z(p)].kurse) {
+          if (e.letzte[z(c)] == keines) continue;
+          ++kurse;
+          if (defizit(kurs(c))) ++defizite;
+        }
+        frei[z(p) * 2] = std::min(kap_[z(p)], kurse);
+        frei[z(p) * 2 + 1] = std::min(kap_[z(p)], defizite);
+      }
+    }
+    const auto fach_beitrag = [&](tFach f, int mindestens, std::array<std::int64_t, 4>& ziel) {
+      const int uebrig = std::max(0, zaehl_.fach(f) - mindestens);
+      for (int p : paare_des_fachs(f)) {
+        const int a = paare_[z(p)].art_nr;
+        if (a == keines) continue;
+        ziel[z(a)] += std::min(frei[z(p) * 2], uebrig);
+        ziel[z(a) + 2] += std::min(frei[z(p) * 2 + 1], uebrig);
+      }
+    };
+    for (std::size_t f = 0; f < fach_block_.size(); ++f) {
+      if (fach_block_[f] == keines) fach_beitrag(static_cast<tFach>(f), mindest_.fest[f], summe);
+    }
+    wahl_.assign(mindest_.eine_von.size(), keines);
+    for (const auto& block : bloecke_) {
+      block_best_.fill(-1);
+      waehlen(block, 0, fach_beitrag);
+      if (block_best_[0] < 0) return false;  // no subject meets a rule that P meets: cannot happen
+      for (std::size_t q = 0; q < 4; ++q) summe[q] += block_best_[q];
+    }
+    for (int a = 0; a < 2; ++a) {
+      if (summe[z(a)] < e.ueber[z(a)] || summe[z(a) + 2] < e.defizit_ueber[z(a)]) return false;
+    }
+    return true;
+  }
+
+  // Every choice of subjects for the rules of a block; per quantity the most any choice allows.
+  template <class Beitrag>
+  void waehlen(const std::vector<int>& block, std::size_t t, const Beitrag& fach_beitrag) {
+    if (t == block.size()) {
+      std::array<std::int64_t, 4> werte{};
+      for (std::size_t f = 0; f < fach_block_.size(); ++f) {
+        if (fach_block_[f] != block_nummer(block)) continue;
+        int mindestens = mindest_.fest[f];
+        for (int r : block) {
+          if (wahl_[z(r)] == static_cast<int>(f)) mindestens = std::max(mindestens, mindest_.eine_von[z(r)].mindestens);
+        }
+        fach_beitrag(static_cast<tFach>(f), mindestens, werte);
+      }
+      for (std::size_t q = 0; q < 4; ++q) block_best_[q] = std::max(block_best_[q], werte[q]);
+      return;
+    }
+    const auto& regel = mindest_.eine_von[z(block[t])];
+    for (const auto f : regel.faecher) {
+      if (zaehl_.fach(f) < regel.mindestens) continue;
+      wahl_[z(block[t])] = static_cast<int>(ordinal(f));
+      waehlen(block, t + 1, fach_beitrag);
+    }
+    wahl_[z(block[t])] = keines;
+  }
+
+  int block_nummer(const std::vector<int>& block) const { return static_cast<int>(&block - bloecke_.data()); }
+
+  const std::vector<int>& paare_des_fachs(tFach f) const { return fach_paare_[ordinal(f)]; }
+
+  // Rules that share a subject form one block, whose choices are made together.
+  void bloecke_bilden() {
+    const auto& regeln = mindest_.eine_von;
+    fach_block_.assign(KursZaehlung::faecher, keines);
+    fach_paare_.assign(KursZaehlung::faecher, {});
+    for (std::size_t p = 0; p < paare_.size(); ++p) fach_paare_[ordinal(paare_[p].fach)].push_back(static_cast<int>(p));
+    std::vector<int> block_von(regeln.size(), keines);
+    for (std::size_t r = 0; r < regeln.size(); ++r) {
+      int b = keines;
+      for (const auto f : regeln[r].faecher) {
+        const int fb = fach_block_[ordinal(f)];
+        if (fb == keines || fb == b) continue;
+        if (b == keines) {
+          b = fb;
+          continue;
+        }
+        // Two blocks meet: the later one joins the earlier.
+        for (auto& x : fach_block_) x = x == std::max(b, fb) ? std::min(b, fb) : x;
+        for (auto& x : block_von) x = x == std::max(b, fb) ? std::min(b, fb) : x;
+        b = std::min(b, fb);
+      }
+      if (b == keines) b = static_cast<int>(r) + 1000;  // a fresh block, renumbered below
+      block_von[r] = b;
+      for (const auto f : regeln[r].faecher) fach_block_[ordinal(f)] = b;
+    }
+    std::vector<int> nummern;
+    for (int b : block_von) {
+      if (std::find(nummern.begin(), nummern.end(), b) == nummern.end()) nummern.push_back(b);
+    }
+    bloecke_.assign(nummern.size(), {});
+    for (std::size_t r = 0; r < regeln.size(); ++r) {
+      const auto it = std::find(nummern.begin(), nummern.end(), block_von[r]);
+      bloecke_[z(static_cast<int>(it - nummern.begin()))].push_back(static_cast<int>(r));
+    }
+    for (auto& x : fach_block_) {
+      if (x == keines) continue;
+      x = static_cast<int>(std::find(nummern.begin(), nummern.end(), x) - nummern.begin());
+    }
   }
 };
 
