@@ -124,6 +124,8 @@ class Suche {
     std::array<int, 2> defizit_ueber{};  // deficits of P above the limit, per kind
     std::array<Kosten, 2> kosten;
     bool frisch = false;  // no node of the frame has been looked at yet
+    bool schwellen_da = false;
+    std::vector<std::int64_t> schwelle;  // per pair and size: a group this dear opens no drop branch
   };
 
   const std::vector<tKurs>& k_;
@@ -375,6 +377,7 @@ class Suche {
     e.i = 0;
     e.weggelassen = false;
     e.frisch = true;
+    e.schwellen_da = false;
   }
 
   // Whether the group at the position can be left out of the current P: removable, and the
@@ -452,6 +455,10 @@ class Suche {
       Ebene& e = ebenen_[z(tiefe_)];
       std::size_t stelle = e.anfang + e.i;
       if (!e.weggelassen) {
+        if (schranken_ && !e.frisch) {
+          ueberspringen(e);
+          stelle = e.anfang + e.i;
+        }
         // Arrived at node i; groups that cannot be left out of this P are no part of its list.
         while (stelle < e.ende && !frei_an(stelle)) {
           verbrauchen(e, stelle);
@@ -702,6 +709,66 @@ class Suche {
     const bool moeglich = zeugen_.moeglich(regeln_, zaehl_, e.ueber, grenze, budget);
     if (tiefe_ > 0) zeugen_guthaben_ += moeglich ? -zeugen_.schritte() : budget - zeugen_.schritte();
     return moeglich;
+  }
+
+  // Passes over the groups whose drop branch `kind_lohnt` would close by its cost alone, without
+  // asking whether they can be left out. Within a frame P stays, the cheapest groups of each pair
+  // and size only get dearer as the list shortens (a later group of the same pair and size has no
+  // smaller average, hence no fewer points), and the best so far only grows, so a threshold taken
+  // at one node holds at every later node of the frame. Passing over such a group changes nothing
+  // but the order of no-op checks: it opens no child either way; whether it is left out or barred,
+  // it leaves the list the same way (`verbrauchen`); and the checks skipped at those nodes can only
+  // end the frame with P evaluated as a leaf (the estimate: averages do not fall along the list, so
+  // it also fires at the next node that opens a child, where it is asked) or with nothing that P's
+  // leaf or any leaf below could improve (`knoten_lohnt`, the upper limits of the kept courses).
+  void ueberspringen(Ebene& e) {
+    constexpr std::size_t lohnt_ab = 64;  // shorter lists are walked node by node
+    std::size_t stelle = e.anfang + e.i;
+    if (!e.schwellen_da) {
+      if (e.ende - stelle < lohnt_ab) return;
+      schwellen_setzen(e);
+    }
+    while (stelle < e.ende) {
+      const Gruppe& g = gruppe_an(stelle);
+      if (g.pkt < e.schwelle[klasse(g.paar, g.kzahl)]) break;
+      verbrauchen(e, stelle);
+      ++e.i;
+      ++stelle;
+    }
+  }
+
+  // The least points from which a group of each pair and size has its drop branch closed by the
+  // cost part of `kind_lohnt`, with the costs of this node.
+  void schwellen_setzen(Ebene& e) {
+    const std::int64_t grenze = static_cast<std::int64_t>(e.summe) - wert_;
+    std::array<std::int64_t, 2> voll{};
+    for (int a = 0; a < 2; ++a) voll[z(a)] = e.ueber[z(a)] == 0 ? 0 : kosten_voll(e, a, keines);
+    e.schwelle.assign(paare_.size() * z(spielraum_ + 1), unendlich);
+    for (std::size_t p = 0; p < paare_.size(); ++p) {
+      const int ga = paare_[p].art_nr;
+      if (ga == keines) {
+        for (int j = 1; j <= spielraum_; ++j) e.schwelle[klasse(static_cast<std::uint32_t>(p), j)] = grenze - voll[0] - voll[1];
+        continue;
+      }
+      const int b = 1 - ga;
+      const std::int64_t andere = voll[z(b)];
+      bool dp_da = false;
+      for (int j = 1; j <= std::min(groesste_[p], spielraum_); ++j) {
+        const int m = std::max(0, e.ueber[z(ga)] - j);
+        std::int64_t eigene = 0;
+        if (m > 0) {
+          if (!dp_da) {
+            kosten_ohne(e, ga, static_cast<int>(p));
+            dp_da = true;
+          }
+          eigene = dp_[z(m)];
+        }
+        // Dead at any points when the rest of its kind cannot be removed at all.
+        e.schwelle[klasse(static_cast<std::uint32_t>(p), j)] =
+            eigene >= unendlich || andere >= unendlich ? std::numeric_limits<std::int64_t>::min() : grenze - eigene - andere;
+      }
+    }
+    e.schwellen_da = true;
   }
 
   // Whether the removable courses can cover what every leaf below must leave out, asked of the
