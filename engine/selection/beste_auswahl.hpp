@@ -167,6 +167,8 @@ class Suche {
   std::vector<std::vector<int>> bloecke_;  // the entries of mindest_.eine_von, in blocks that share subjects
   std::vector<int> fach_block_;            // per subject: its block, or keines
   std::vector<std::vector<int>> fach_paare_;  // per subject: its pairs
+  std::vector<std::vector<int>> block_faecher_;  // per block: its subjects that have candidates
+  std::vector<int> frei_;  // per pair: its removable courses, then its removable deficits, as X may hold them
   std::vector<int> kap_;                   // per pair: most courses one removable group of it holds
   std::vector<int> wahl_;                  // per entry of eine_von: the subject chosen to meet it
   std::array<std::int64_t, 4> block_best_{};
@@ -783,7 +785,8 @@ class Suche {
   bool umfang_reicht(Ebene& e) {
     if (bloecke_.empty() && fach_block_.empty()) bloecke_bilden();
     std::array<std::int64_t, 4> summe{};  // sGK and sLK courses, then sGK and sLK deficits
-    std::vector<int> frei(paare_.size() * 2, 0);
+    auto& frei = frei_;
+    frei.assign(paare_.size() * 2, 0);
     for (int a = 0; a < 2; ++a) {
       for (int p : paare_der_art_[z(a)]) {
         if (kap_[z(p)] == 0) continue;
@@ -808,7 +811,7 @@ class Suche {
       }
     };
     for (std::size_t f = 0; f < fach_block_.size(); ++f) {
-      if (fach_block_[f] == keines) fach_beitrag(static_cast<tFach>(f), mindest_.fest[f], summe);
+      if (fach_block_[f] == keines && !fach_paare_[f].empty()) fach_beitrag(static_cast<tFach>(f), mindest_.fest[f], summe);
     }
     wahl_.assign(mindest_.eine_von.size(), keines);
     for (const auto& block : bloecke_) {
@@ -828,9 +831,8 @@ class Suche {
   void waehlen(const std::vector<int>& block, std::size_t t, const Beitrag& fach_beitrag) {
     if (t == block.size()) {
       std::array<std::int64_t, 4> werte{};
-      for (std::size_t f = 0; f < fach_block_.size(); ++f) {
-        if (fach_block_[f] != block_nummer(block)) continue;
-        int mindestens = mindest_.fest[f];
+      for (const int f : block_faecher_[z(block_nummer(block))]) {
+        int mindestens = mindest_.fest[z(f)];
         for (int r : block) {
           if (wahl_[z(r)] == static_cast<int>(f)) mindestens = std::max(mindestens, mindest_.eine_von[z(r)].mindestens);
         }
@@ -886,9 +888,13 @@ class Suche {
       const auto it = std::find(nummern.begin(), nummern.end(), block_von[r]);
       bloecke_[z(static_cast<int>(it - nummern.begin()))].push_back(static_cast<int>(r));
     }
-    for (auto& x : fach_block_) {
+    block_faecher_.assign(bloecke_.size(), {});
+    for (std::size_t f = 0; f < fach_block_.size(); ++f) {
+      int& x = fach_block_[f];
       if (x == keines) continue;
       x = static_cast<int>(std::find(nummern.begin(), nummern.end(), x) - nummern.begin());
+      // Subjects without candidates add nothing to any choice.
+      if (!fach_paare_[f].empty()) block_faecher_[z(x)].push_back(static_cast<int>(f));
     }
   }
 };
