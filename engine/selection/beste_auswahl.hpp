@@ -248,7 +248,36 @@ class Suche {
       };
       erweitern(erweitern, 0, 0, 0);
     }
+    if (schranken_) nutzlose_weglassen();
     std::sort(gruppen_.begin(), gruppen_.end(), [&](const Gruppe& a, const Gruppe& b) { return vor(a, b); });
+  }
+
+  // Drops the groups that no admissible leaf leaves out: a leaf leaves out at most one group per
+  // pair and exactly the surplus of sGK and sLK courses over the selection's number, so a group
+  // of such a kind that holds more, or that even with the largest group of every other pair of
+  // its kind falls short of it, lies in no admissible leaf's removal. Without them the tree differs
+  // only by nodes that change nothing: their drop branches hold no admissible leaf; the estimate
+  // that could end the frame at such a node also ends it at the next remaining node (averages do
+  // not fall along the list) or at the end of the list, both evaluating the same P; and the courses
+  // that only they could remove stay in every admissible leaf below, so the upper-limit test of the
+  // kept courses, which now counts them, still cuts only where no leaf below is admissible.
+  void nutzlose_weglassen() {
+    std::array<int, 2> ueber{};
+    std::array<int, 2> groesste_summe{};
+    for (int a = 0; a < 2; ++a) {
+      const tFachArt art = a == 0 ? tFachArt::sGK : tFachArt::sLK;
+      ueber[z(a)] = std::max(0, zaehl_.fachart(art) - quote(a));
+    }
+    for (std::size_t p = 0; p < paare_.size(); ++p) {
+      const int a = paare_[p].art_nr;
+      if (a != keines) groesste_summe[z(a)] += groesste_[p];
+    }
+    std::erase_if(gruppen_, [&](const Gruppe& g) {
+      const int a = paare_[g.paar].art_nr;
+      if (a == keines) return false;
+      const int andere = groesste_summe[z(a)] - groesste_[g.paar];
+      return g.kzahl > ueber[z(a)] || g.kzahl + andere < ueber[z(a)];
+    });
   }
 
   // Room for every part the sizes allow (an upper bound: parts that break a rule are not kept).
