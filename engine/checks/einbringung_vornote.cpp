@@ -1,5 +1,6 @@
 #include "engine/checks/einbringung_vornote.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -170,6 +171,28 @@ Meldungen VornoteRegeln::alle_fehler(const KursZaehlung& k) const {
   auto meldungen = fehler(k);
   for (const auto m : maxima_.fehler(k)) meldungen.push_back(m);
   return meldungen;
+}
+
+FachMindestzahlen VornoteRegeln::mindestzahlen() const {
+  FachMindestzahlen m;
+  const auto mindestens = [&](tFach f, int n) { m.fest[ordinal(f)] = std::max(m.fest[ordinal(f)], n); };
+  for (const auto f : abifaecher_mit_vier_kursen_) mindestens(f, 4);
+  for (const auto f : abifaecher_mit_abschlusskurs_) mindestens(f, 1);  // its 13/2 course
+  if (sport_ist_abifach_5_) mindestens(F::f_SportTheorie, 1);
+  if (sport_ist_abifach_bis_4_) {
+    mindestens(F::f_Sport, 3);
+    mindestens(F::f_SportTheorie, 1);
+  }
+  mindestens(F::f_Deutsch, 4);
+  mindestens(F::f_Mathematik, 4);
+  if (politik_13_gefordert_) mindestens(F::f_Politikwissenschaft, 2);  // its 13/1 and 13/2 courses
+  mindestens(F::f_Geschichte, 2);
+  m.eine_von.push_back({fremdsprachen_, 4});
+  m.eine_von.push_back({{nw_faecher.begin(), nw_faecher.end()}, 4});
+  m.eine_von.push_back({{F::f_Physik, F::f_Chemie}, 2});
+  if (kunst_musik_gefordert_) m.eine_von.push_back({{kunstfaecher_12_13.begin(), kunstfaecher_12_13.end()}, 2});
+  m.eine_von.push_back({{gw_faecher.begin(), gw_faecher.end()}, 4});
+  return m;
 }
 
 std::vector<tKurs> qualikurse(const tSchueler& s, const std::vector<tKurs>& kurse) {

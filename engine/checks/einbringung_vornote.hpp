@@ -1,5 +1,6 @@
 #pragma once
 // Candidate courses and minimum rules of the courses counted for the overall qualification.
+#include <array>
 #include <vector>
 
 #include "engine/checks/vornote_maxima.hpp"
@@ -8,6 +9,18 @@
 #include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
+
+// The minimum rules reduced to course counts per subject, half-years left aside: every list that
+// meets the minimum rules holds at least `fest` courses of each subject, and for each entry of
+// `eine_von` at least `mindestens` courses of one of its subjects.
+struct FachMindestzahlen {
+  struct EineVon {
+    std::vector<tFach> faecher;
+    int mindestens;
+  };
+  std::array<int, KursZaehlung::faecher> fest{};
+  std::vector<EineVon> eine_von;
+};
 
 // The minimum rules and upper limits of counted courses, prepared once per student.
 //
@@ -35,6 +48,9 @@ class VornoteRegeln {
 
   // The minimum-rule messages followed by the upper-limit messages.
   Meldungen alle_fehler(const KursZaehlung& k) const;
+
+  // The course counts per subject that the minimum rules imply (for the bounds of the selection search).
+  FachMindestzahlen mindestzahlen() const;
 
  private:
   friend struct VornoteRegelTafel;

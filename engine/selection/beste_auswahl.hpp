@@ -21,6 +21,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/checks/einbringung_vornote.hpp"
 #include "engine/model/kurs.hpp"
 #include "engine/queries/ganzzahl.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
@@ -62,6 +63,10 @@ class Suche {
     // The bounds add points like whole numbers and rely on positive points; they stay off otherwise.
     schranken_ = schranken == Schranken::alle && positiv && gesamt <= std::numeric_limits<int>::max();
     spielraum_ = std::max(0, n_ - mass_.kurse);
+    if constexpr (requires(const R& r) { r.mindestzahlen(); }) {
+      mindest_ = regeln_.mindestzahlen();
+      mit_mindestzahlen_ = true;
+    }
   }
 
   std::vector<tKurs> ergebnis() {
@@ -119,6 +124,8 @@ class Suche {
     std::array<int, 2> defizit_ueber{};  // deficits of P above the limit, per kind
     std::array<Kosten, 2> kosten;
     bool frisch = false;  // no node of the frame has been looked at yet
+    bool schwellen_da = false;
+    std::vector<std::int64_t> schwelle;  // per pair and size: a group this dear opens no drop branch
   };
 
   const std::vector<tKurs>& k_;
@@ -153,6 +160,18 @@ class Suche {
   std::vector<int> offen_;  // per pair: its courses in P not yet met in the backward pass
   std::vector<std::int64_t> dp_;
   std::vector<std::int64_t> dp2_;
+
+  // The minimum rules as least counts per subject, where the rules tell them (for `umfang_reicht`).
+  bool mit_mindestzahlen_ = false;
+  FachMindestzahlen mindest_;
+  std::vector<std::vector<int>> bloecke_;  // the entries of mindest_.eine_von, in blocks that share subjects
+  std::vector<int> fach_block_;            // per subject: its block, or keines
+  std::vector<std::vector<int>> fach_paare_;  // per subject: its pairs
+  std::vector<std::vector<int>> block_faecher_;  // per block: its subjects that have candidates
+  std::vector<int> frei_;  // per pair: its removable courses, then its removable deficits, as X may hold them
+  std::vector<int> kap_;                   // per pair: most courses one removable group of it holds
+  std::vector<int> wahl_;                  // per entry of eine_von: the subject chosen to meet it
+  std::array<std::int64_t, 4> block_best_{};
 
   Zeugensuche<R> zeugen_;
   long zeugen_guthaben_ = 50000;  // steps the witness search may still spend below the root
@@ -229,7 +248,36 @@ class Suche {
       };
       erweitern(erweitern, 0, 0, 0);
     }
+    if (schranken_) nutzlose_weglassen();
     std::sort(gruppen_.begin(), gruppen_.end(), [&](const Gruppe& a, const Gruppe& b) { return vor(a, b); });
+  }
+
+  // Drops the groups that no admissible leaf leaves out: a leaf leaves out at most one group per
+  // pair and exactly the surplus of sGK and sLK courses over the selection's number, so a group
+  // of such a kind that holds more, or that even with the largest group of every other pair of
+  // its kind falls short of it, lies in no admissible leaf's removal. Without them the tree differs
+  // only by nodes that change nothing: their drop branches hold no admissible leaf; the estimate
+  // that could end the frame at such a node also ends it at the next remaining node (averages do
+  // not fall along the list) or at the end of the list, both evaluating the same P; and the courses
+  // that only they could remove stay in every admissible leaf below, so the upper-limit test of the
+  // kept courses, which now counts them, still cuts only where no leaf below is admissible.
+  void nutzlose_weglassen() {
+    std::array<int, 2> ueber{};
+    std::array<int, 2> groesste_summe{};
+    for (int a = 0; a < 2; ++a) {
+      const tFachArt art = a == 0 ? tFachArt::sGK : tFachArt::sLK;
+      ueber[z(a)] = std::max(0, zaehl_.fachart(art) - quote(a));
+    }
+    for (std::size_t p = 0; p < paare_.size(); ++p) {
+      const int a = paare_[p].art_nr;
+      if (a != keines) groesste_summe[z(a)] += groesste_[p];
+    }
+    std::erase_if(gruppen_, [&](const Gruppe& g) {
+      const int a = paare_[g.paar].art_nr;
+      if (a == keines) return false;
+      const int andere = groesste_summe[z(a)] - groesste_[g.paar];
+      return g.kzahl > ueber[z(a)] || g.kzahl + andere < ueber[z(a)];
+    });
   }
 
   // Room for every part the sizes allow (an upper bound: parts that break a rule are not kept).
@@ -360,6 +408,7 @@ class Suche {
     e.i = 0;
     e.weggelassen = false;
     e.frisch = true;
+    e.schwellen_da = false;
   }
 
   // Whether the group at the position can be left out of the current P: removable, and the
@@ -437,6 +486,10 @@ class Suche {
       Ebene& e = ebenen_[z(tiefe_)];
       std::size_t stelle = e.anfang + e.i;
       if (!e.weggelassen) {
+        if (schranken_ && !e.frisch) {
+          ueberspringen(e);
+          stelle = e.anfang + e.i;
+        }
         // Arrived at node i; groups that cannot be left out of this P are no part of its list.
         while (stelle < e.ende && !frei_an(stelle)) {
           verbrauchen(e, stelle);
@@ -659,16 +712,22 @@ class Suche {
   // leaf below is P without such an X. Below the root the witness search is not asked any more once
   // its proofs have not paid for the steps spent on them.
   bool erreichbar(Ebene& e) {
-    if (tiefe_ > 0 && zeugen_guthaben_ <= 0) return true;
     const int spielraum = e.n - mass_.kurse;
+    kap_.assign(paare_.size(), 0);
+    for (int a = 0; a < 2; ++a) {
+      for (int p : paare_der_art_[z(a)]) {
+        for (int j = std::min(groesste_[z(p)], spielraum); j >= 1 && kap_[z(p)] == 0; --j) {
+          if (kopf_frei(e, static_cast<std::uint32_t>(p), j) != kein) kap_[z(p)] = j;
+        }
+      }
+    }
+    if (mit_mindestzahlen_ && !umfang_reicht(e)) return false;
+    if (tiefe_ > 0 && zeugen_guthaben_ <= 0) return true;
     zeugen_.neu(paare_.size());
     for (int a = 0; a < 2; ++a) {
       if (e.ueber[z(a)] == 0) continue;
       for (int p : paare_der_art_[z(a)]) {
-        int kap = 0;
-        for (int j = std::min(groesste_[z(p)], spielraum); j >= 1 && kap == 0; --j) {
-          if (kopf_frei(e, static_cast<std::uint32_t>(p), j) != kein) kap = j;
-        }
+        const int kap = kap_[z(p)];
         if (kap == 0) continue;
         zeugen_.kapazitaet(p, kap);
         for (int c : paare_[z(p)].kurse) {
@@ -681,6 +740,191 @@ class Suche {
     const bool moeglich = zeugen_.moeglich(regeln_, zaehl_, e.ueber, grenze, budget);
     if (tiefe_ > 0) zeugen_guthaben_ += moeglich ? -zeugen_.schritte() : budget - zeugen_.schritte();
     return moeglich;
+  }
+
+  // Passes over the groups whose drop branch `kind_lohnt` would close by its cost alone, without
+  // asking whether they can be left out. Within a frame P stays, the cheapest groups of each pair
+  // and size only get dearer as the list shortens (a later group of the same pair and size has no
+  // smaller average, hence no fewer points), and the best so far only grows, so a threshold taken
+  // at one node holds at every later node of the frame. Passing over such a group changes nothing
+  // but the order of no-op checks: it opens no child either way; whether it is left out or barred,
+  // it leaves the list the same way (`verbrauchen`); and the checks skipped at those nodes can only
+  // end the frame with P evaluated as a leaf (the estimate: averages do not fall along the list, so
+  // it also fires at the next node that opens a child, where it is asked) or with nothing that P's
+  // leaf or any leaf below could improve (`knoten_lohnt`, the upper limits of the kept courses).
+  void ueberspringen(Ebene& e) {
+    constexpr std::size_t lohnt_ab = 64;  // shorter lists are walked node by node
+    std::size_t stelle = e.anfang + e.i;
+    if (!e.schwellen_da) {
+      if (e.ende - stelle < lohnt_ab) return;
+      schwellen_setzen(e);
+    }
+    while (stelle < e.ende) {
+      const Gruppe& g = gruppe_an(stelle);
+      if (g.pkt < e.schwelle[klasse(g.paar, g.kzahl)]) break;
+      verbrauchen(e, stelle);
+      ++e.i;
+      ++stelle;
+    }
+  }
+
+  // The least points from which a group of each pair and size has its drop branch closed by the
+  // cost part of `kind_lohnt`, with the costs of this node.
+  void schwellen_setzen(Ebene& e) {
+    const std::int64_t grenze = static_cast<std::int64_t>(e.summe) - wert_;
+    std::array<std::int64_t, 2> voll{};
+    for (int a = 0; a < 2; ++a) voll[z(a)] = e.ueber[z(a)] == 0 ? 0 : kosten_voll(e, a, keines);
+    e.schwelle.assign(paare_.size() * z(spielraum_ + 1), unendlich);
+    for (std::size_t p = 0; p < paare_.size(); ++p) {
+      const int ga = paare_[p].art_nr;
+      if (ga == keines) {
+        for (int j = 1; j <= spielraum_; ++j) e.schwelle[klasse(static_cast<std::uint32_t>(p), j)] = grenze - voll[0] - voll[1];
+        continue;
+      }
+      const int b = 1 - ga;
+      const std::int64_t andere = voll[z(b)];
+      bool dp_da = false;
+      for (int j = 1; j <= std::min(groesste_[p], spielraum_); ++j) {
+        const int m = std::max(0, e.ueber[z(ga)] - j);
+        std::int64_t eigene = 0;
+        if (m > 0) {
+          if (!dp_da) {
+            kosten_ohne(e, ga, static_cast<int>(p));
+            dp_da = true;
+          }
+          eigene = dp_[z(m)];
+        }
+        // Dead at any points when the rest of its kind cannot be removed at all.
+        e.schwelle[klasse(static_cast<std::uint32_t>(p), j)] =
+            eigene >= unendlich || andere >= unendlich ? std::numeric_limits<std::int64_t>::min() : grenze - eigene - andere;
+      }
+    }
+    e.schwellen_da = true;
+  }
+
+  // Whether the removable courses can cover what every leaf below must leave out, asked of the
+  // least counts per subject that the minimum rules imply. A leaf below is P without X, X at most
+  // one group per pair from the frame's list: at most kap_ courses of the pair, all of them
+  // removable ones, and since the leaf meets the minimum rules, no more courses of subject f than
+  // P holds above f's least count, where each "one subject of a set" rule counts for the subject
+  // that meets it at that leaf. So the most courses (and deficits) of a kind that X can hold,
+  // maximised over every choice of those subjects, bounds X; an admissible leaf needs exactly
+  // `ueber` courses and at least `defizit_ueber` deficits of each kind in X (the frame's own leaf,
+  // X empty, included). If even the bound falls short, no leaf below is admissible.
+  bool umfang_reicht(Ebene& e) {
+    if (bloecke_.empty() && fach_block_.empty()) bloecke_bilden();
+    std::array<std::int64_t, 4> summe{};  // sGK and sLK courses, then sGK and sLK deficits
+    auto& frei = frei_;
+    frei.assign(paare_.size() * 2, 0);
+    for (int a = 0; a < 2; ++a) {
+      for (int p : paare_der_art_[z(a)]) {
+        if (kap_[z(p)] == 0) continue;
+        int kurse = 0;
+        int defizite = 0;
+        for (int c : paare_[z(p)].kurse) {
+          if (e.letzte[z(c)] == keines) continue;
+          ++kurse;
+          if (defizit(kurs(c))) ++defizite;
+        }
+        frei[z(p) * 2] = std::min(kap_[z(p)], kurse);
+        frei[z(p) * 2 + 1] = std::min(kap_[z(p)], defizite);
+      }
+    }
+    const auto fach_beitrag = [&](tFach f, int mindestens, std::array<std::int64_t, 4>& ziel) {
+      const int uebrig = std::max(0, zaehl_.fach(f) - mindestens);
+      for (int p : paare_des_fachs(f)) {
+        const int a = paare_[z(p)].art_nr;
+        if (a == keines) continue;
+        ziel[z(a)] += std::min(frei[z(p) * 2], uebrig);
+        ziel[z(a) + 2] += std::min(frei[z(p) * 2 + 1], uebrig);
+      }
+    };
+    for (std::size_t f = 0; f < fach_block_.size(); ++f) {
+      if (fach_block_[f] == keines && !fach_paare_[f].empty()) fach_beitrag(static_cast<tFach>(f), mindest_.fest[f], summe);
+    }
+    wahl_.assign(mindest_.eine_von.size(), keines);
+    for (const auto& block : bloecke_) {
+      block_best_.fill(-1);
+      waehlen(block, 0, fach_beitrag);
+      if (block_best_[0] < 0) return false;  // no subject meets a rule that P meets: cannot happen
+      for (std::size_t q = 0; q < 4; ++q) summe[q] += block_best_[q];
+    }
+    for (int a = 0; a < 2; ++a) {
+      if (summe[z(a)] < e.ueber[z(a)] || summe[z(a) + 2] < e.defizit_ueber[z(a)]) return false;
+    }
+    return true;
+  }
+
+  // Every choice of subjects for the rules of a block; per quantity the most any choice allows.
+  template <class Beitrag>
+  void waehlen(const std::vector<int>& block, std::size_t t, const Beitrag& fach_beitrag) {
+    if (t == block.size()) {
+      std::array<std::int64_t, 4> werte{};
+      for (const int f : block_faecher_[z(block_nummer(block))]) {
+        int mindestens = mindest_.fest[z(f)];
+        for (int r : block) {
+          if (wahl_[z(r)] == static_cast<int>(f)) mindestens = std::max(mindestens, mindest_.eine_von[z(r)].mindestens);
+        }
+        fach_beitrag(static_cast<tFach>(f), mindestens, werte);
+      }
+      for (std::size_t q = 0; q < 4; ++q) block_best_[q] = std::max(block_best_[q], werte[q]);
+      return;
+    }
+    const auto& regel = mindest_.eine_von[z(block[t])];
+    for (const auto f : regel.faecher) {
+      if (zaehl_.fach(f) < regel.mindestens) continue;
+      wahl_[z(block[t])] = static_cast<int>(ordinal(f));
+      waehlen(block, t + 1, fach_beitrag);
+    }
+    wahl_[z(block[t])] = keines;
+  }
+
+  int block_nummer(const std::vector<int>& block) const { return static_cast<int>(&block - bloecke_.data()); }
+
+  const std::vector<int>& paare_des_fachs(tFach f) const { return fach_paare_[ordinal(f)]; }
+
+  // Rules that share a subject form one block, whose choices are made together.
+  void bloecke_bilden() {
+    const auto& regeln = mindest_.eine_von;
+    fach_block_.assign(KursZaehlung::faecher, keines);
+    fach_paare_.assign(KursZaehlung::faecher, {});
+    for (std::size_t p = 0; p < paare_.size(); ++p) fach_paare_[ordinal(paare_[p].fach)].push_back(static_cast<int>(p));
+    std::vector<int> block_von(regeln.size(), keines);
+    for (std::size_t r = 0; r < regeln.size(); ++r) {
+      int b = keines;
+      for (const auto f : regeln[r].faecher) {
+        const int fb = fach_block_[ordinal(f)];
+        if (fb == keines || fb == b) continue;
+        if (b == keines) {
+          b = fb;
+          continue;
+        }
+        // Two blocks meet: the later one joins the earlier.
+        for (auto& x : fach_block_) x = x == std::max(b, fb) ? std::min(b, fb) : x;
+        for (auto& x : block_von) x = x == std::max(b, fb) ? std::min(b, fb) : x;
+        b = std::min(b, fb);
+      }
+      if (b == keines) b = static_cast<int>(r) + 1000;  // a fresh block, renumbered below
+      block_von[r] = b;
+      for (const auto f : regeln[r].faecher) fach_block_[ordinal(f)] = b;
+    }
+    std::vector<int> nummern;
+    for (int b : block_von) {
+      if (std::find(nummern.begin(), nummern.end(), b) == nummern.end()) nummern.push_back(b);
+    }
+    bloecke_.assign(nummern.size(), {});
+    for (std::size_t r = 0; r < regeln.size(); ++r) {
+      const auto it = std::find(nummern.begin(), nummern.end(), block_von[r]);
+      bloecke_[z(static_cast<int>(it - nummern.begin()))].push_back(static_cast<int>(r));
+    }
+    block_faecher_.assign(bloecke_.size(), {});
+    for (std::size_t f = 0; f < fach_block_.size(); ++f) {
+      int& x = fach_block_[f];
+      if (x == keines) continue;
+      x = static_cast<int>(std::find(nummern.begin(), nummern.end(), x) - nummern.begin());
+      // Subjects without candidates add nothing to any choice.
+      if (!fach_paare_[f].empty()) block_faecher_[z(x)].push_back(static_cast<int>(f));
+    }
   }
 };
 

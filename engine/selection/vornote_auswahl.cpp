@@ -10,6 +10,7 @@ struct VornoteAuswahlRegeln {
   VornoteRegeln regeln;
   bool mindest_unzulaessig(const KursZaehlung& k) const { return regeln.unzulaessig(k); }
   bool maxima_unzulaessig(const KursZaehlung& k) const { return regeln.maxima_unzulaessig(k); }
+  FachMindestzahlen mindestzahlen() const { return regeln.mindestzahlen(); }
 };
 
 }  // namespace
