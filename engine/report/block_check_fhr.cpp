@@ -7,6 +7,7 @@
 #include "engine/queries/kursabfragen.hpp"
 #include "engine/queries/punkte.hpp"
 #include "engine/report/bloecke.hpp"
+#include "engine/report/fhr_punkte_text.hpp"
 
 namespace oberstufe {
 
@@ -20,25 +21,22 @@ struct FhrCheckZeile {
   std::string_view keine_angaben;
   std::string_view praefix;
   std::string_view ok;
-  std::string_view punkte;
-  std::string_view punkte_lk;
-  std::string_view punkte_gk;
-  std::string_view note;
+  FhrPunkteTitel summen;
 };
 
 constexpr std::array<FhrCheckZeile, 3> fhr_checks = {{
     {16, &tSchueler::schueler_eb_fhr12_2, {tSemester::s12_1, tSemester::s12_2},
      "Einbringung FHR12_2: Keine Angaben", "Einbringung FHR12_2: unzulässig, ", "Einbringung FHR12_2: Ok",
-     "\nEinbringung FHR12_2 Punkte: ", "\nEinbringung FHR12_2 Punkte LK: ", "\nEinbringung FHR12_2 Punkte GK: ",
-     "\nEinbringung FHR12_2 Note: "},
+     {"\nEinbringung FHR12_2 Punkte: ", "\nEinbringung FHR12_2 Punkte LK: ", "\nEinbringung FHR12_2 Punkte GK: ",
+     "\nEinbringung FHR12_2 Note: "}},
     {17, &tSchueler::schueler_eb_fhr13_1, {tSemester::s12_2, tSemester::s13_1},
      "Einbringung FHR13_1: Keine Angaben", "Einbringung FHR13_1: unzulässig, ", "Einbringung FHR13_1: Ok",
-     "\nEinbringung FHR13_1 Punkte: ", "\nEinbringung FHR13_1 Punkte LK: ", "\nEinbringung FHR13_1 Punkte GK: ",
-     "\nEinbringung FHR13_1 Note: "},
+     {"\nEinbringung FHR13_1 Punkte: ", "\nEinbringung FHR13_1 Punkte LK: ", "\nEinbringung FHR13_1 Punkte GK: ",
+     "\nEinbringung FHR13_1 Note: "}},
     {18, &tSchueler::schueler_eb_fhr13_2, {tSemester::s13_1, tSemester::s13_2},
      "Einbringung FHR13_2: Keine Angaben", "Einbringung FHR13_2: unzulässig, ", "Einbringung FHR13_2: Ok",
-     "\nEinbringung FHR13_2 Punkte: ", "\nEinbringung FHR13_2 Punkte LK: ", "\nEinbringung FHR13_2 Punkte GK: ",
-     "\nEinbringung FHR13_2 Note: "},
+     {"\nEinbringung FHR13_2 Punkte: ", "\nEinbringung FHR13_2 Punkte LK: ", "\nEinbringung FHR13_2 Punkte GK: ",
+     "\nEinbringung FHR13_2 Note: "}},
 }};
 
 tErg fhr_check(const FhrCheckZeile& zeile, const tSchueler& s) {
@@ -49,17 +47,7 @@ tErg fhr_check(const FhrCheckZeile& zeile, const tSchueler& s) {
   auto meldungen = einbringung_fhr_alle_fehler(s, kurse);
   if (!meldungen.empty()) return tErg{zeile.erg_num, meldungs_text(zeile.praefix, std::move(meldungen))};
 
-  const auto summen = punktsummen(kurse);
-  std::string text(zeile.ok);
-  text += zeile.punkte;
-  text += std::to_string(summen.summe);
-  text += zeile.punkte_lk;
-  text += std::to_string(summen.lk);
-  text += zeile.punkte_gk;
-  text += std::to_string(summen.gk);
-  text += zeile.note;
-  text += std::to_string(fhr_note(summen.summe));
-  return tErg{zeile.erg_num, std::move(text)};
+  return tErg{zeile.erg_num, std::string(zeile.ok) + fhr_punkte_text(zeile.summen, kurse)};
 }
 
 }  // namespace

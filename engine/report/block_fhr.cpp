@@ -5,6 +5,7 @@
 #include "engine/model/menge.hpp"
 #include "engine/queries/punkte.hpp"
 #include "engine/report/bloecke.hpp"
+#include "engine/report/fhr_punkte_text.hpp"
 #include "engine/report/texte.hpp"
 #include "engine/selection/fhr_auswahl.hpp"
 
@@ -19,19 +20,16 @@ struct FhrZeile {
   std::string_view keine_zulaessige_wahl;
   std::string_view eingabe;
   std::string_view kurse;
-  std::string_view punkte;
-  std::string_view punkte_lk;
-  std::string_view punkte_gk;
-  std::string_view note;
+  FhrPunkteTitel summen;
 };
 
 constexpr std::array<FhrZeile, 3> fhr_zeilen = {{
     {12, tSemester::s12_2, "FHR12_2: keine zulässige Wahl\nFHR12_2 Punkte: 0\nFHR12_2 Note: 60", "FHR12_2 Input: ",
-     "\nFHR12_2 Kurse: ", "\nFHR12_2 Punkte: ", "\nFHR12_2 Punkte LK: ", "\nFHR12_2 Punkte GK: ", "\nFHR12_2 Note: "},
+     "\nFHR12_2 Kurse: ", {"\nFHR12_2 Punkte: ", "\nFHR12_2 Punkte LK: ", "\nFHR12_2 Punkte GK: ", "\nFHR12_2 Note: "}},
     {13, tSemester::s13_1, "FHR13_1: keine zulässige Wahl\nFHR13_1 Punkte: 0\nFHR13_1 Note: 60", "FHR13_1 Input: ",
-     "\nFHR13_1 Kurse: ", "\nFHR13_1 Punkte: ", "\nFHR13_1 Punkte LK: ", "\nFHR13_1 Punkte GK: ", "\nFHR13_1 Note: "},
+     "\nFHR13_1 Kurse: ", {"\nFHR13_1 Punkte: ", "\nFHR13_1 Punkte LK: ", "\nFHR13_1 Punkte GK: ", "\nFHR13_1 Note: "}},
     {14, tSemester::s13_2, "FHR13_2: keine zulässige Wahl\nFHR13_2 Punkte: 0\nFHR13_2 Note: 60", "FHR13_2 Input: ",
-     "\nFHR13_2 Kurse: ", "\nFHR13_2 Punkte: ", "\nFHR13_2 Punkte LK: ", "\nFHR13_2 Punkte GK: ", "\nFHR13_2 Note: "},
+     "\nFHR13_2 Kurse: ", {"\nFHR13_2 Punkte: ", "\nFHR13_2 Punkte LK: ", "\nFHR13_2 Punkte GK: ", "\nFHR13_2 Note: "}},
 }};
 
 tErg fhr_ergebnis(const FhrZeile& zeile, const tSchueler& s) {
@@ -40,19 +38,11 @@ tErg fhr_ergebnis(const FhrZeile& zeile, const tSchueler& s) {
 
   // The input lists every candidate of the two half-years, also those the selection leaves out.
   const auto eingabe = menge(fhr_eingabekurse(s, zeile.halbjahr));
-  const auto summen = punktsummen(auswahl);
   std::string text(zeile.eingabe);
   text += kurse_text(eingabe);
   text += zeile.kurse;
   text += kurse_text(auswahl);
-  text += zeile.punkte;
-  text += std::to_string(summen.summe);
-  text += zeile.punkte_lk;
-  text += std::to_string(summen.lk);
-  text += zeile.punkte_gk;
-  text += std::to_string(summen.gk);
-  text += zeile.note;
-  text += std::to_string(fhr_note(summen.summe));
+  text += fhr_punkte_text(zeile.summen, auswahl);
   return tErg{zeile.erg_num, std::move(text)};
 }
 
