@@ -5,7 +5,6 @@
 
 #include "engine/checks/einbringung_fhr.hpp"
 #include "engine/queries/kursabfragen.hpp"
-#include "engine/queries/punkte.hpp"
 #include "engine/report/bloecke.hpp"
 #include "engine/report/fhr_punkte_text.hpp"
 

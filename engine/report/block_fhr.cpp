@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/model/menge.hpp"
-#include "engine/queries/punkte.hpp"
 #include "engine/report/bloecke.hpp"
 #include "engine/report/fhr_punkte_text.hpp"
 #include "engine/report/texte.hpp"
