@@ -23,11 +23,6 @@ constexpr std::array faecher_abifach3_4_nicht_beide = {F::f_Musik, F::f_Bildende
                                                        F::f_Darstellendes_Spiel};
 constexpr std::array sprachen_nicht_abifach1_2 = {F::f_Japanisch, F::f_Chinesisch};
 
-template <std::size_t N>
-constexpr bool in_liste(tFach fach, const std::array<tFach, N>& liste) {
-  return std::find(liste.begin(), liste.end(), fach) != liste.end();
-}
-
 // What the rules share, derived once per check.
 struct Lage {
   const tSchueler& s;
@@ -91,22 +86,22 @@ constexpr std::array<Regel, 16> regeln = {{
     {"Aufgabenbereich 3 (Naturwissenschaft) fehlt", [](const Lage& l) { return !hat_abifach_bereich_na(l.s); }},
     {"AF 3/4 nicht beide aus Musik, BK, Sport, Spiel",
      [](const Lage& l) {
-       const auto in_3_4_liste = [](tFach f) { return in_liste(f, faecher_abifach3_4_nicht_beide); };
+       const auto in_3_4_liste = [](tFach f) { return ist_element(f, faecher_abifach3_4_nicht_beide); };
        return ein_eintrag(l, nr_gleich(3), in_3_4_liste) && ein_eintrag(l, nr_gleich(4), in_3_4_liste);
      }},
     {"Japanisch und Chinesisch dürfen nicht zum ersten oder zweiten Prüfungsfach gewählt werden",
      [](const Lage& l) {
-       return ein_eintrag(l, nr_bis(2), [](tFach f) { return in_liste(f, sprachen_nicht_abifach1_2); });
+       return ein_eintrag(l, nr_bis(2), [](tFach f) { return ist_element(f, sprachen_nicht_abifach1_2); });
      }},
     {"1. Abi-Fach: fortgeführte Fremdsprache, Mathematik, Naturwissenschaft oder Deutsch",
      [](const Lage& l) {
        return ein_eintrag(l, nr_gleich(1),
-                          [&](tFach f) { return !in_liste(f, abifach1_faecher) && !ist_element(f, l.fortgefuehrt); });
+                          [&](tFach f) { return !ist_element(f, abifach1_faecher) && !ist_element(f, l.fortgefuehrt); });
      }},
     {"Sport, Spiel, FS ab 10/11 dürfen nur 4.AF sein",
      [](const Lage& l) {
        return ein_eintrag(l, nr_bis(3), [&](tFach f) {
-         return in_liste(f, faecher_nur_abifach4) || ist_element(f, l.spaet_begonnen);
+         return ist_element(f, faecher_nur_abifach4) || ist_element(f, l.spaet_begonnen);
        });
      }},
 }};

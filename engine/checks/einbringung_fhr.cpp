@@ -22,11 +22,6 @@ constexpr std::array nw_faecher_fhr = {tFach::f_Biologie, tFach::f_Chemie, tFach
 
 constexpr const auto& gw_faecher = faecher_des_bereichs<tFachBereich::b_gw>;
 
-template <std::size_t N>
-bool ein_fach_min_2_kurse(const std::array<tFach, N>& faecher, const KursZaehlung& k) {
-  return std::any_of(faecher.begin(), faecher.end(), [&](tFach f) { return k.fach(f) >= 2; });
-}
-
 bool ist_abifach_3_oder_4(const tSchueler& s, tFach sprache) {
   return std::any_of(s.schueler_abifaecher.begin(), s.schueler_abifaecher.end(), [&](const tAbiFach& a) {
     return a.abifach_fach == sprache && (a.abifach_nr == 3 || a.abifach_nr == 4);
@@ -36,9 +31,7 @@ bool ist_abifach_3_oder_4(const tSchueler& s, tFach sprache) {
 // The conditions on a language that do not depend on the selection.
 bool fhr_sprache_belegt(const tSchueler& s, tFach sprache) {
   if (!belegt_durchgehend(s, sprache, tSemester::s11_1, tSemester::s12_2, 1)) return false;
-  const bool nur_als_abifach_3_4 = std::find(fhr_sprachen_abifach3_4.begin(), fhr_sprachen_abifach3_4.end(),
-                                             sprache) != fhr_sprachen_abifach3_4.end();
-  return !nur_als_abifach_3_4 || ist_abifach_3_oder_4(s, sprache);
+  return !ist_element(sprache, fhr_sprachen_abifach3_4) || ist_abifach_3_oder_4(s, sprache);
 }
 
 // In the order in which the any-violation form asks them.
@@ -73,7 +66,7 @@ FhrRegeln::FhrRegeln(const tSchueler& s) {
 }
 
 bool FhrRegeln::hat_fremdsprache(const KursZaehlung& k) const {
-  return std::any_of(sprachen_.begin(), sprachen_.end(), [&](tFach f) { return k.fach(f) >= 2; });
+  return k.ein_fach_mit_mindestens(sprachen_, 2);
 }
 
 Meldungen FhrRegeln::fehler(const KursZaehlung& k) const {
@@ -95,9 +88,9 @@ Meldungen fhr_maxima_fehler(const KursZaehlung& k) {
   return verletzte_regeln(obergrenzen, k);
 }
 
-bool hat_gw_fach_min_2_kurse(const KursZaehlung& k) { return ein_fach_min_2_kurse(gw_faecher, k); }
+bool hat_gw_fach_min_2_kurse(const KursZaehlung& k) { return k.ein_fach_mit_mindestens(gw_faecher, 2); }
 
-bool hat_nw_fach_min_2_kurse(const KursZaehlung& k) { return ein_fach_min_2_kurse(nw_faecher_fhr, k); }
+bool hat_nw_fach_min_2_kurse(const KursZaehlung& k) { return k.ein_fach_mit_mindestens(nw_faecher_fhr, 2); }
 
 Meldungen einbringung_fhr_fehler(const tSchueler& s, const std::vector<tKurs>& kurse) {
   return FhrRegeln(s).fehler(zaehlung(kurse));

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/checks/qualifikationsphase.hpp"
 #include "engine/checks/regeltafel.hpp"
 #include "engine/model/fach_bereich.hpp"
 #include "engine/model/menge.hpp"
@@ -16,25 +17,12 @@ namespace {
 
 using F = tFach;
 
-constexpr std::array<tSemester, 4> semester_12_13 = {tSemester::s12_1, tSemester::s12_2, tSemester::s13_1,
-                                                     tSemester::s13_2};
 constexpr std::array<tFachArt, 2> lk_facharten = {tFachArt::sLK, tFachArt::sLKe};
-constexpr std::array<tFach, 3> nw_faecher = {F::f_Physik, F::f_Chemie, F::f_Biologie};
 constexpr const auto& gw_faecher = faecher_des_bereichs<tFachBereich::b_gw>;
-constexpr std::array<tFach, 4> kunstfaecher_12_13 = {F::f_Musik, F::f_Ensemble_Musik, F::f_Darstellendes_Spiel,
-                                                     F::f_Bildende_Kunst};
 
-
-template <class T, std::size_t N>
-constexpr bool enthalten(const std::array<T, N>& liste, T x) {
-  for (const auto& e : liste) {
-    if (e == x) return true;
-  }
-  return false;
-}
 
 bool abifach_lk_passt_zu_kurs(const tAbiFach& a, const tKurs& k) {
-  return a.abifach_fach == k.kurs_fach && a.abifach_nr <= 2 && enthalten(lk_facharten, k.kurs_fachart);
+  return a.abifach_fach == k.kurs_fach && a.abifach_nr <= 2 && ist_element(k.kurs_fachart, lk_facharten);
 }
 
 bool abifach_passt_zu_kurs(const tAbiFach& a, const tKurs& k) { return a.abifach_fach == k.kurs_fach; }
@@ -58,18 +46,10 @@ bool gw_ohne_geschichte_12_13(const tSchueler& s) {
   return false;
 }
 
-template <std::size_t N>
-bool ein_fach_mit_mindestens(const KursZaehlung& k, const std::array<tFach, N>& faecher, int mindestens) {
-  for (const auto f : faecher) {
-    if (k.fach(f) >= mindestens) return true;
-  }
-  return false;
-}
-
 bool fremdsprache_min_4_kurse(const KursZaehlung& k, tFach sprache) { return k.fach(sprache) >= 4; }
-bool nw_fach_min_4_kurse(const KursZaehlung& k) { return ein_fach_mit_mindestens(k, nw_faecher, 4); }
-bool kunst_musik_fach_min_2_kurse(const KursZaehlung& k) { return ein_fach_mit_mindestens(k, kunstfaecher_12_13, 2); }
-bool hat_gw_fach_min_4_kurse(const KursZaehlung& k) { return ein_fach_mit_mindestens(k, gw_faecher, 4); }
+bool nw_fach_min_4_kurse(const KursZaehlung& k) { return k.ein_fach_mit_mindestens(nw_faecher, 4); }
+bool kunst_musik_fach_min_2_kurse(const KursZaehlung& k) { return k.ein_fach_mit_mindestens(kunstfaecher_12_13, 2); }
+bool hat_gw_fach_min_4_kurse(const KursZaehlung& k) { return k.ein_fach_mit_mindestens(gw_faecher, 4); }
 
 // Whether K holds a Politikwissenschaft course in the half-year.
 bool semester_politikwissenschaft(const KursZaehlung& k, tSemester h) {
@@ -198,7 +178,7 @@ FachMindestzahlen VornoteRegeln::mindestzahlen() const {
 std::vector<tKurs> qualikurse(const tSchueler& s, const std::vector<tKurs>& kurse) {
   std::vector<tKurs> ergebnis;
   for (const auto& k : kurse) {
-    if (k.kurs_punkte <= 0 || !enthalten(semester_12_13, k.kurs_semester)) continue;
+    if (k.kurs_punkte <= 0 || !ist_element(k.kurs_semester, semester_12_13)) continue;
     tKurs kandidat = k;
     kandidat.kurs_fachart = kurs_zaehlt_als_lk(s, k) ? tFachArt::sLK : tFachArt::sGK;
     ergebnis.push_back(kandidat);

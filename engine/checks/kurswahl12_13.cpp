@@ -16,9 +16,6 @@ namespace {
 using F = tFach;
 using H = tSemester;
 
-constexpr std::array nw_faecher = {F::f_Physik, F::f_Chemie, F::f_Biologie};
-constexpr std::array kunstfaecher_12_13 = {F::f_Musik, F::f_Ensemble_Musik, F::f_Darstellendes_Spiel,
-                                           F::f_Bildende_Kunst};
 constexpr std::array gw_faecher_ohne_geschichte = {
     F::f_Politikwissenschaft,     F::f_Erdkunde, F::f_Psychologie, F::f_Philosophie, F::f_Sozialwissenschaften,
     F::f_Wirtschaftswissenschaft, F::f_Recht};
@@ -92,7 +89,7 @@ std::vector<tFach> lk_aus_kursen_11(const tSchueler& s) {
 
 bool kurs_ist_gk_12_13(const tKurs& kurs) {
   return kurs.kurs_fachart == tFachArt::sGK && kurspunkte_positiv(kurs) &&
-         std::find(semester_12_13.begin(), semester_12_13.end(), kurs.kurs_semester) != semester_12_13.end();
+         ist_element(kurs.kurs_semester, semester_12_13);
 }
 
 std::vector<tKurs> gk_kurse_12_13(const tSchueler& s) {

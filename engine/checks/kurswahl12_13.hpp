@@ -3,13 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "engine/checks/qualifikationsphase.hpp"
 #include "engine/model/schueler.hpp"
 #include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
-
-inline constexpr std::array<tSemester, 4> semester_12_13 = {tSemester::s12_1, tSemester::s12_2, tSemester::s13_1,
-                                                            tSemester::s13_2};
 
 // The messages of the violated rules; the caller passes the record without the voluntary 12/13 courses.
 Meldungen kurswahl12_13_fehler(const tSchueler& s);

@@ -1,6 +1,7 @@
 #pragma once
 // Sets in the standard order (sorted ascending, equal values once) and the membership test.
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace oberstufe {
@@ -12,9 +13,10 @@ std::vector<T> menge(std::vector<T> werte) {
   return werte;
 }
 
-template <class T>
-bool ist_element(const T& x, const std::vector<T>& liste) {
-  return std::find(liste.begin(), liste.end(), x) != liste.end();
+// Any list will do: a vector of the record or a constant table of a rule.
+template <class T, class Liste>
+constexpr bool ist_element(const T& x, const Liste& liste) {
+  return std::find(std::begin(liste), std::end(liste), x) != std::end(liste);
 }
 
 }  // namespace oberstufe

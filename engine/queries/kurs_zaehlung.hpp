@@ -30,6 +30,15 @@ struct KursZaehlung {
   int fach(tFach f) const { return je_fach[ordinal(f)]; }
   int fach_semester(tFach f, tSemester h) const { return je_fach_semester[ordinal(f)][ordinal(h)]; }
 
+  // True when some subject of the list has at least `mindestens` courses.
+  template <class Faecher>
+  bool ein_fach_mit_mindestens(const Faecher& faecher, int mindestens) const {
+    for (const tFach f : faecher) {
+      if (fach(f) >= mindestens) return true;
+    }
+    return false;
+  }
+
  private:
   void aendern(const tKurs& k, int d) {
     const auto a = ordinal(k.kurs_fachart);
