@@ -175,6 +175,15 @@ FachMindestzahlen VornoteRegeln::mindestzahlen() const {
   return m;
 }
 
+bool VornoteRegeln::zaehlt_halbjahr(tFach f, tSemester h) const {
+  // The 13/2 course of Abitur subject 5, of Sport-Theorie, and the 13/1 and 13/2 courses of Politikwissenschaft.
+  const bool abschluss = h == tSemester::s13_2 && (ist_element(f, abifaecher_mit_abschlusskurs_) ||
+                                                   (sport_ist_abifach_5_ && f == F::f_SportTheorie));
+  const bool politik = politik_13_gefordert_ && f == F::f_Politikwissenschaft &&
+                       (h == tSemester::s13_1 || h == tSemester::s13_2);
+  return abschluss || politik;
+}
+
 std::vector<tKurs> qualikurse(const tSchueler& s, const std::vector<tKurs>& kurse) {
   std::vector<tKurs> ergebnis;
   for (const auto& k : kurse) {

@@ -52,6 +52,9 @@ class VornoteRegeln {
   // The course counts per subject that the minimum rules imply (for the bounds of the selection search).
   FachMindestzahlen mindestzahlen() const;
 
+  // True when a minimum rule counts the subject's courses of the half-year apart from the others.
+  bool zaehlt_halbjahr(tFach f, tSemester h) const;
+
  private:
   friend struct VornoteRegelTafel;
   std::vector<tFach> abifaecher_mit_vier_kursen_;    // Abitur subjects 1 to 4 other than f_Sport

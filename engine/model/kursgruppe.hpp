@@ -1,6 +1,7 @@
 #pragma once
 // A group of candidate courses of one subject and kind that a best-selection search may leave out together.
 #include <compare>
+#include <cstdint>
 #include <vector>
 
 #include "engine/model/kurs.hpp"
@@ -10,7 +11,7 @@ namespace oberstufe {
 struct tKursGruppe {
   double kg_sort = 0.0;
   double kg_schnitt = 0.0;
-  int kg_pkt = 0;
+  std::int64_t kg_pkt = 0;
   int kg_kzahl = 0;
   std::vector<tKurs> kg_kurse;
   tFach kg_fach{};

@@ -1,8 +1,10 @@
 #pragma once
 // What a best-selection search is parameterised by: the size of a full selection, its limits, and
-// its two admissibility tests over course counts.
+// its admissibility tests over course counts.
 #include <concepts>
 
+#include "engine/model/fach.hpp"
+#include "engine/model/semester.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
 
 namespace oberstufe {
@@ -16,16 +18,24 @@ struct AuswahlMass {
   int defizite_lk;
 };
 
-// The admissibility tests of a selection over its course counts: the minimum rules and the upper limits.
+// The admissibility tests of a selection over its course counts: the minimum rules and the upper
+// limits, and which half-years of a subject a rule counts apart (the only thing besides points,
+// deficits and counts per subject and kind that tells two groups of one subject and kind apart).
 template <class R>
-concept AuswahlRegeln = requires(const R& r, const KursZaehlung& k) {
+concept AuswahlRegeln = requires(const R& r, const KursZaehlung& k, tFach f, tSemester h) {
   { r.mindest_unzulaessig(k) } -> std::convertible_to<bool>;
   { r.maxima_unzulaessig(k) } -> std::convertible_to<bool>;
+  { r.halbjahr_zaehlt(f, h) } -> std::convertible_to<bool>;
 };
 
 // Schranken::nur_schaetzung walks the tree with the group estimate alone and judges every group of a
 // list when the list is made (for measurements and as a second reference in the tests);
 // Schranken::alle adds the bounds, which skip only provably barren subtrees.
 enum class Schranken { nur_schaetzung, alle };
+
+// Which tree is walked. automatisch chooses from the candidates; the others are for the tests:
+// je_ebene forms the groups of every list anew from its start (FHR candidates only, points 1 to 15),
+// vollstaendig walks every group of the specified tree, found only when the walk reaches it.
+enum class Verfahren { automatisch, je_ebene, vollstaendig };
 
 }  // namespace oberstufe

@@ -13,6 +13,8 @@ struct FhrAuswahlRegeln {
   FhrRegeln regeln;
   bool mindest_unzulaessig(const KursZaehlung& k) const { return regeln.unzulaessig(k); }
   bool maxima_unzulaessig(const KursZaehlung& k) const { return fhr_maxima_unzulaessig(k); }
+  // No FHR rule counts the courses of a half-year apart.
+  bool halbjahr_zaehlt(tFach, tSemester) const { return false; }
 };
 
 }  // namespace
@@ -23,10 +25,10 @@ std::vector<tKurs> fhr_eingabekurse(const tSchueler& s, tSemester halbjahr) {
   return kurse_punkte_zwischen(kurse_in_semestern(s.schueler_wahlen, halbjahre), 1, 15);
 }
 
-std::vector<tKurs> fhr_auswahl(tSemester halbjahr, const tSchueler& s, Schranken schranken) {
+std::vector<tKurs> fhr_auswahl(tSemester halbjahr, const tSchueler& s, Schranken schranken, Verfahren verfahren) {
   if (!voriges_semester(halbjahr)) return {};
   const FhrAuswahlRegeln regeln{FhrRegeln(s)};
-  return beste_auswahl(menge(fhr_eingabekurse(s, halbjahr)), regeln, fhr_mass, schranken);
+  return beste_auswahl(menge(fhr_eingabekurse(s, halbjahr)), regeln, fhr_mass, schranken, verfahren);
 }
 
 }  // namespace oberstufe

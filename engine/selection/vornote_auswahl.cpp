@@ -10,14 +10,15 @@ struct VornoteAuswahlRegeln {
   VornoteRegeln regeln;
   bool mindest_unzulaessig(const KursZaehlung& k) const { return regeln.unzulaessig(k); }
   bool maxima_unzulaessig(const KursZaehlung& k) const { return regeln.maxima_unzulaessig(k); }
+  bool halbjahr_zaehlt(tFach f, tSemester h) const { return regeln.zaehlt_halbjahr(f, h); }
   FachMindestzahlen mindestzahlen() const { return regeln.mindestzahlen(); }
 };
 
 }  // namespace
 
-std::vector<tKurs> vornote_auswahl(const tSchueler& s, Schranken schranken) {
+std::vector<tKurs> vornote_auswahl(const tSchueler& s, Schranken schranken, Verfahren verfahren) {
   const VornoteAuswahlRegeln regeln{VornoteRegeln(s)};
-  return beste_auswahl(qualikurse(s, s.schueler_wahlen), regeln, vornote_mass, schranken);
+  return beste_auswahl(qualikurse(s, s.schueler_wahlen), regeln, vornote_mass, schranken, verfahren);
 }
 
 }  // namespace oberstufe

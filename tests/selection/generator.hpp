@@ -6,6 +6,8 @@
 // doppelt: a smaller record (30 to 40 candidates) with two courses per half-year in one or two subjects.
 // Points follow one of several patterns (spread, all equal, two values, weak with deficits), and some
 // records carry twins (courses that differ only in position or hours) and exact duplicates.
+// `mit_vielen` adds many candidates of one subject and kind to a student, in the shapes that make
+// the number of course groups grow fastest.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -222,6 +224,26 @@ inline tSchueler schueler(std::uint64_t saat, Profil profil) {
     std::swap(s.schueler_wahlen[j - 1], s.schueler_wahlen[k]);
   }
   return s;
+}
+
+// Many candidates of one subject and kind added to a student: k sGK courses of f_Recht (which no
+// minimum rule needs), with spread points, spread over 12/1 to 13/2; all of them with equal points;
+// split over f_Recht and f_Wirtschaftswissenschaft; or only in 13/1 and 13/2.
+enum class Form { gestreut, gleich, zwei_faecher, spaet };
+
+inline void mit_vielen(tSchueler& s, Form form, int k, std::uint64_t saat, int von = 1, int bis = 15) {
+  using enum tFach;
+  using enum tSemester;
+  constexpr std::array<tSemester, 4> q = {s12_1, s12_2, s13_1, s13_2};
+  Zufall z(saat);
+  const int gleich = z.zahl(von, bis);
+  int position = 1000;
+  for (int j = 0; j < k; ++j) {
+    const tFach fach = form == Form::zwei_faecher && j % 2 == 1 ? f_Wirtschaftswissenschaft : f_Recht;
+    const tSemester h = form == Form::spaet ? q[static_cast<std::size_t>(2 + j % 2)] : q[static_cast<std::size_t>(j % 4)];
+    const int punkte = form == Form::gleich ? gleich : z.zahl(von, bis);
+    s.schueler_wahlen.push_back(tKurs{tFachArt::sGK, 3, fach, h, punkte, position++});
+  }
 }
 
 }  // namespace oberstufe::generator

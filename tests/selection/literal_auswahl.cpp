@@ -1,6 +1,7 @@
 #include "literal_auswahl.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -14,7 +15,6 @@
 #include "engine/model/menge.hpp"
 #include "engine/model/semester_kette.hpp"
 #include "engine/queries/folgen.hpp"
-#include "engine/queries/ganzzahl.hpp"
 #include "engine/queries/kursabfragen.hpp"
 #include "engine/queries/punkte.hpp"
 #include "engine/report/texte.hpp"
@@ -25,7 +25,14 @@ namespace {
 
 using Kurse = std::vector<tKurs>;
 using Gruppen = std::vector<tKursGruppe>;
-using Paar = std::pair<Kurse, int>;
+using Paar = std::pair<Kurse, std::int64_t>;
+
+// Points are added exactly; the plain sum of a list.
+std::int64_t summe(const Kurse& k) {
+  std::int64_t s = 0;
+  for (const auto& c : k) s += c.kurs_punkte;
+  return s;
+}
 
 // What the two selections differ in: their size and their two admissibility tests.
 struct Art {
@@ -54,7 +61,7 @@ std::optional<tKursGruppe> kursgruppe_bilden(const Art& art, const Kurse& k, int
   if (n > n_k - art.groesse) return std::nullopt;
   if (art.mindest_unzulaessig(sortiert_ohne(k, g))) return std::nullopt;
   tKursGruppe gruppe;
-  gruppe.kg_pkt = summe_punkte(g);
+  gruppe.kg_pkt = summe(g);
   gruppe.kg_schnitt = static_cast<double>(gruppe.kg_pkt) / static_cast<double>(n);
   gruppe.kg_sort = gruppe.kg_schnitt + static_cast<double>(99 - n) / 1000000.0;
   gruppe.kg_kzahl = n;
@@ -93,12 +100,12 @@ bool restgruppe_gueltig(const Art& art, const Kurse& p2, int n2, const tKursGrup
 }
 
 Paar beste_auswahl(const Art& art, Budget& budget, const Kurse& p, std::span<const tKursGruppe> gruppen, Paar best,
-                   int schranke) {
+                   std::int64_t schranke) {
   // A node's work grows with its group list (copies, differences, the keep test over the rest).
   budget.arbeit += 1 + static_cast<long>(gruppen.size());
   if (budget.erschoepft()) return best;
   auto blatt = [&]() -> Paar {
-    const int wert = summe_punkte(p);
+    const std::int64_t wert = summe(p);
     if (wert > best.second && !art.maxima_unzulaessig(p)) return {p, wert};
     return best;
   };
@@ -117,7 +124,7 @@ Paar beste_auswahl(const Art& art, Budget& budget, const Kurse& p, std::span<con
     if (restgruppe_gueltig(art, p2, n2, g, h)) neu.push_back(h);
   }
   neu = menge(std::move(neu));
-  auto ohne = beste_auswahl(art, budget, p2, neu, best, plus32(schranke, -g.kg_pkt));
+  auto ohne = beste_auswahl(art, budget, p2, neu, best, schranke - g.kg_pkt);
   if (ohne.second > best.second) best = std::move(ohne);
 
   // Keep g.
@@ -134,7 +141,7 @@ Kurse auswahl(const Art& art, Budget& budget, const Kurse& k) {
   const Gruppen gruppen = kursgruppen(art, k);
   const Kurse fest = sortiert_ohne(k, menge(kursgruppen_kurse(gruppen)));
   if (art.maxima_unzulaessig(fest)) return {};
-  return menge(beste_auswahl(art, budget, k, gruppen, {Kurse{}, 0}, summe_punkte(k)).first);
+  return menge(beste_auswahl(art, budget, k, gruppen, {Kurse{}, 0}, summe(k)).first);
 }
 
 Kurse fhr_eingabekurse(const tSchueler& s, tSemester x) {
@@ -167,8 +174,8 @@ tErg vornote_text(const Kurse& e) {
                 "Vornote: keine zulässige Wahl\nKurse für die Gesamtqualifikation: \nPunktezahl im GK-Bereich: 0\n"
                 "Punktezahl im LK-Bereich: 0\nAbiturzulassung: keine Zulassung"};
   }
-  const int gk = gk_punkte(e);
-  const int lk = lk_punkte(e);
+  const auto gk = gk_punkte(e);
+  const auto lk = lk_punkte(e);
   return tErg{9, "Kurse für die Gesamtqualifikation: " + kurse_text(e) + "\nPunktezahl im GK-Bereich: " +
                      std::to_string(gk) + "\nPunktezahl im LK-Bereich: " + std::to_string(lk) +
                      "\nAbiturzulassung: " + std::string(zulassung_text(gk, lk))};

@@ -1,5 +1,5 @@
 // The searches against the literal reference on generated students: the same result texts for
-// bVorNote and the three FHR steps, and the same selections without the bounds.
+// bVorNote and the three FHR steps, and the same selections from every walk the search has.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 namespace oberstufe {
 namespace {
 
+using generator::Form;
 using generator::Profil;
 
 // The literal search gives up on a student after this much work; such students are not compared.
@@ -24,13 +25,25 @@ struct Zaehler {
   int abgebrochen = 0;
 };
 
+// Every walk: the chosen one with and without the bounds, and those the tests can force.
+struct Weg {
+  Schranken schranken;
+  Verfahren verfahren;
+};
+constexpr Weg wege[] = {{Schranken::alle, Verfahren::automatisch},
+                        {Schranken::nur_schaetzung, Verfahren::automatisch},
+                        {Schranken::alle, Verfahren::je_ebene},
+                        {Schranken::alle, Verfahren::vollstaendig}};
+
 void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit = arbeit) {
   {
     literal::Budget budget{budget_arbeit};
     if (const auto referenz = literal::vornote_auswahl(s, budget)) {
       ++z.verglichen;
       EXPECT_EQ(literal::vornote_text(*referenz), vornote_block(s).front()) << s.schueler_name;
-      EXPECT_EQ(*referenz, vornote_auswahl(s, Schranken::nur_schaetzung)) << s.schueler_name;
+      for (const auto& weg : wege) {
+        EXPECT_EQ(*referenz, vornote_auswahl(s, weg.schranken, weg.verfahren)) << s.schueler_name;
+      }
     } else {
       ++z.abgebrochen;
     }
@@ -45,7 +58,9 @@ void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit = arbeit) {
     if (const auto referenz = literal::fhr_auswahl(halbjahr, s, budget)) {
       ++z.verglichen;
       EXPECT_EQ(literal::fhr_text(halbjahr, s, *referenz), block(s).front()) << s.schueler_name;
-      EXPECT_EQ(*referenz, fhr_auswahl(halbjahr, s, Schranken::nur_schaetzung)) << s.schueler_name;
+      for (const auto& weg : wege) {
+        EXPECT_EQ(*referenz, fhr_auswahl(halbjahr, s, weg.schranken, weg.verfahren)) << s.schueler_name;
+      }
     } else {
       ++z.abgebrochen;
     }
@@ -75,7 +90,25 @@ TEST(Vergleich, SchwereSchueler) {
   EXPECT_GT(2 * z.verglichen, z.abgebrochen);
 }
 
-// Points above 15 and sums beyond the 32-bit range: the bounds step aside, the results stay the same.
+// Many candidates of one subject and kind, in every shape that makes the groups grow fastest:
+// spread points, equal points, split over two subjects, only in 13/1 and 13/2; with small students
+// (doppelt), whose records the literal search can still walk.
+TEST(Vergleich, VieleKurseEinesFachs) {
+  Zaehler z;
+  for (const auto form : {Form::gestreut, Form::gleich, Form::zwei_faecher, Form::spaet}) {
+    for (const int k : {3, 6, 9}) {
+      for (std::uint64_t saat = 1; saat <= 12; ++saat) {
+        tSchueler s = generator::schueler(saat, saat % 2 == 0 ? Profil::doppelt : Profil::realistisch);
+        generator::mit_vielen(s, form, k, saat);
+        vergleichen(s, z, 20000);
+      }
+    }
+  }
+  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
+  EXPECT_GT(z.verglichen, z.abgebrochen);
+}
+
+// Points above 15 and sums beyond the 32-bit range.
 TEST(Vergleich, GrossePunkte) {
   Zaehler z;
   for (std::uint64_t saat = 1; saat <= 60; ++saat) {
@@ -85,6 +118,7 @@ TEST(Vergleich, GrossePunkte) {
       ++i;
       if (i % 3 == 0) k.kurs_punkte = 700000000 + i;
       if (i % 7 == 0) k.kurs_punkte = 16 + i;
+      if (i % 11 == 0) k.kurs_punkte = 2147483647;
     }
     vergleichen(s, z);
   }

@@ -1,0 +1,94 @@
+#pragma once
+// The course groups a search has formed: their fields, their courses in one pool, their order.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include "engine/selection/gruppe.hpp"
+#include "engine/selection/kandidaten.hpp"
+
+namespace oberstufe::auswahl_detail {
+
+inline constexpr std::uint32_t kein = std::numeric_limits<std::uint32_t>::max();
+
+class Gruppentafel {
+ public:
+  explicit Gruppentafel(const Kandidaten& k) : k_(k), groesste_(k.paare().size(), 0), erste_(k.klassen(), kein) {}
+
+  // A group of the pair from its candidate numbers (ascending); its number in the table.
+  std::uint32_t aufnehmen(const std::vector<int>& kurse, std::uint32_t paar) {
+    std::int64_t pkt = 0;
+    int defizite = 0;
+    for (int c : kurse) {
+      pkt += k_.kurs(c).kurs_punkte;
+      defizite += ist_defizit(k_.kurs(c)) ? 1 : 0;
+    }
+    Gruppe g = gruppe_mit(pkt, static_cast<int>(kurse.size()));
+    g.defizite = defizite;
+    g.kurse = static_cast<std::uint32_t>(pool_.size());
+    g.paar = paar;
+    pool_.insert(pool_.end(), kurse.begin(), kurse.end());
+    gruppen_.push_back(g);
+    return static_cast<std::uint32_t>(gruppen_.size() - 1);
+  }
+
+  // Puts the groups formed so far into the group order and notes, per pair, its largest group and,
+  // per class, its first group. Done once, before any list refers to a group.
+  void ordnen() {
+    std::vector<std::uint32_t> folge(gruppen_.size());
+    std::iota(folge.begin(), folge.end(), 0U);
+    std::sort(folge.begin(), folge.end(), [&](std::uint32_t a, std::uint32_t b) { return vor(a, b); });
+    std::vector<Gruppe> geordnet;
+    geordnet.reserve(gruppen_.size());
+    for (auto i : folge) geordnet.push_back(gruppen_[i]);
+    gruppen_.swap(geordnet);
+    for (std::uint32_t i = 0; i < gruppen_.size(); ++i) {
+      const Gruppe& g = gruppen_[i];
+      groesste_[g.paar] = std::max(groesste_[g.paar], g.kzahl);
+      auto& erste = erste_[k_.klasse(g.paar, g.kzahl)];
+      if (erste == kein) erste = i;
+    }
+  }
+
+  // Leaves out the groups the predicate names, keeping the order (before `ordnen`).
+  template <class Weg>
+  void weglassen(Weg weg) {
+    std::erase_if(gruppen_, weg);
+  }
+
+  std::uint32_t groesse() const { return static_cast<std::uint32_t>(gruppen_.size()); }
+  const Gruppe& operator[](std::uint32_t i) const { return gruppen_[i]; }
+  const int* kurse(std::uint32_t i) const { return pool_.data() + gruppen_[i].kurse; }
+  const int* kurse(const Gruppe& g) const { return pool_.data() + g.kurse; }
+  bool vor(std::uint32_t a, std::uint32_t b) const {
+    return auswahl_detail::vor(gruppen_[a], kurse(a), gruppen_[b], kurse(b));
+  }
+  const std::vector<Gruppe>& alle() const { return gruppen_; }
+
+  // Per pair: its largest group, 0 without one (from `ordnen`).
+  int groesste(std::size_t paar) const { return groesste_[paar]; }
+  // Per class: the number of its first group in the order, or kein (from `ordnen`).
+  std::uint32_t erste(std::size_t klasse) const { return erste_[klasse]; }
+
+  // Groups formed later than a point can be dropped again, in the reverse order of forming.
+  struct Stand {
+    std::size_t gruppen;
+    std::size_t pool;
+  };
+  Stand stand() const { return {gruppen_.size(), pool_.size()}; }
+  void zuruecksetzen(Stand s) {
+    gruppen_.resize(s.gruppen);
+    pool_.resize(s.pool);
+  }
+
+ private:
+  const Kandidaten& k_;
+  std::vector<Gruppe> gruppen_;
+  std::vector<int> pool_;
+  std::vector<int> groesste_;
+  std::vector<std::uint32_t> erste_;
+};
+
+}  // namespace oberstufe::auswahl_detail

@@ -1,0 +1,439 @@
+#pragma once
+// The bounds of the selection search: tests that skip subtrees which provably hold no admissible
+// selection worth more than the best so far. They decide the running time, not the result.
+//
+// Every leaf below a node is P without a set X of courses, X the union of at most one group per
+// pair (subject and kind), each taken from the node's list from its position on: a group that is
+// left out takes every other group of its pair out of the lists below, and lists below only hold
+// groups of the list above (those formed anew for a list come after its start, where the list above
+// holds groups of their class as well, none cheaper). At a leaf the minimum rules hold by
+// construction, and an admissible leaf meets the upper limits; so X holds exactly `ueber` courses of
+// each of sGK and sLK, and at least `defizit_ueber` deficits of that kind. Courses of other kinds
+// (FHR candidates only) are never needed to go: no minimum rule wants fewer courses and no upper
+// limit counts them, and taking them out only lowers a leaf. All points are positive. The
+// estimate's own leaf (X empty) is one of these leaves.
+// A subtree is skipped only when no such X gives a leaf worth more than the best so far, which no
+// leaf below could then strictly exceed.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/checks/einbringung_vornote.hpp"
+#include "engine/selection/suchstand.hpp"
+#include "engine/selection/zeugensuche.hpp"
+
+namespace oberstufe::auswahl_detail {
+
+inline constexpr std::int64_t unendlich = std::numeric_limits<std::int64_t>::max() / 4;
+
+template <AuswahlRegeln R>
+class Suchschranken {
+ public:
+  explicit Suchschranken(Suchstand<R>& s) : s_(s) {
+    if constexpr (requires(const R& r) { r.mindestzahlen(); }) {
+      mindest_ = s.regeln.mindestzahlen();
+      mit_mindestzahlen_ = true;
+    }
+  }
+
+  // Leaves out the groups that no admissible leaf leaves out: a leaf leaves out at most one group
+  // per pair and exactly the surplus of sGK and sLK courses over the selection's number, so a group
+  // of such a kind that holds more, or that even with the largest group of every other pair of its
+  // kind falls short of it, lies in no admissible leaf's removal. Without them the tree differs
+  // only by nodes that change nothing: their drop branches hold no admissible leaf; the estimate
+  // that could end the frame at such a node also ends it at the next remaining node (averages do
+  // not fall along the list) or at the end of the list, both evaluating the same P; and the courses
+  // that only they could remove stay in every admissible leaf below, so the upper-limit test of the
+  // kept courses, which now counts them, still cuts only where no leaf below is admissible. Asked
+  // before the groups are put in order.
+  void nutzlose_weglassen() {
+    const auto& paare = s_.k.paare();
+    std::vector<int> groesste(paare.size(), 0);
+    for (const auto& g : s_.tafel.alle()) groesste[g.paar] = std::max(groesste[g.paar], g.kzahl);
+    std::array<int, 2> ueber{};
+    std::array<int, 2> groesste_summe{};
+    for (int a = 0; a < 2; ++a) ueber[z(a)] = std::max(0, s_.zaehl.fachart(Suchstand<R>::art(a)) - s_.quote(a));
+    for (std::size_t p = 0; p < paare.size(); ++p) {
+      const int a = paare[p].art_nr;
+      if (a != keines) groesste_summe[z(a)] += groesste[p];
+    }
+    s_.tafel.weglassen([&](const Gruppe& g) {
+      const int a = paare[g.paar].art_nr;
+      if (a == keines) return false;
+      const int andere = groesste_summe[z(a)] - groesste[g.paar];
+      return g.kzahl > ueber[z(a)] || g.kzahl + andere < ueber[z(a)];
+    });
+  }
+
+  // Once the groups are in order: the sGK and sLK pairs that have groups.
+  void vorbereiten() {
+    for (auto& v : paare_der_art_) v.clear();
+    for (std::size_t p = 0; p < s_.k.paare().size(); ++p) {
+      const int a = s_.k.paare()[p].art_nr;
+      if (a != keines && s_.tafel.groesste(p) > 0) paare_der_art_[z(a)].push_back(static_cast<int>(p));
+    }
+  }
+
+  // The node at `stelle` (its list from there on): whether some leaf below may beat the best so far.
+  bool knoten_lohnt(Ebene& e, std::size_t stelle) {
+    const int anker = stelle < e.ende ? static_cast<int>(s_.gruppe_an(stelle).paar) : keines;
+    std::int64_t kosten = 0;
+    for (int a = 0; a < 2; ++a) {
+      const int m = e.ueber[z(a)];
+      const int d = e.defizit_ueber[z(a)];
+      if (d > m) return false;
+      if (m == 0) continue;
+      if (d > defizite_moeglich(e, a, keines)) return false;
+      const bool eigener = anker != keines && s_.k.paare()[z(anker)].art_nr == a;
+      const std::int64_t k = kosten_voll(e, a, eigener ? anker : keines);
+      if (k >= unendlich) return false;
+      kosten += k;
+    }
+    return e.summe - kosten > s_.wert;
+  }
+
+  // The same for the drop branch of the node's group g, from what the node knows (its list after
+  // g, without g's pair): a bound for the child, before the child's list is made.
+  bool kind_lohnt(Ebene& e, const Gruppe& g) {
+    const int ga = s_.k.paare()[g.paar].art_nr;
+    std::int64_t kosten = g.pkt;
+    for (int a = 0; a < 2; ++a) {
+      const bool eigene = a == ga;
+      const int m = std::max(0, e.ueber[z(a)] - (eigene ? g.kzahl : 0));
+      const int d = e.defizit_ueber[z(a)] - (eigene ? g.defizite : 0);
+      if (d > m) return false;
+      if (m == 0) continue;
+      if (d > defizite_moeglich(e, a, eigene ? static_cast<int>(g.paar) : keines)) return false;
+      const std::int64_t k =
+          eigene ? kosten_ohne_anker(e, a, static_cast<int>(g.paar))[z(m)] : kosten_voll(e, a, keines);
+      if (k >= unendlich) return false;
+      kosten += k;
+    }
+    return e.summe - kosten > s_.wert;
+  }
+
+  // Whether some leaf below a fresh frame may beat the best so far, asked of the rules themselves:
+  // whether some X of the frame's removable sGK and sLK courses, no more per pair than the pair's
+  // largest group that can be left out, leaves exactly the selection's number of each kind, the
+  // minimum rules and the upper limits met, and more points than the best so far. Every admissible
+  // leaf below is P without such an X. Below the root the witness search is not asked any more once
+  // its proofs have not paid for the steps spent on them.
+  bool erreichbar(Ebene& e) {
+    const auto& paare = s_.k.paare();
+    const int spielraum = e.n - s_.mass.kurse;
+    kap_.assign(paare.size(), 0);
+    for (int a = 0; a < 2; ++a) {
+      for (int p : paare_der_art_[z(a)]) {
+        for (int j = std::min(s_.tafel.groesste(z(p)), spielraum); j >= 1 && kap_[z(p)] == 0; --j) {
+          if (s_.kopf_frei(e, static_cast<std::uint32_t>(p), j) != kein) kap_[z(p)] = j;
+        }
+        if (s_.lebend(e, p)) kap_[z(p)] = std::max(kap_[z(p)], std::min(e.lebend_groesste[z(p)], spielraum));
+      }
+    }
+    if (mit_mindestzahlen_ && !umfang_reicht(e)) return false;
+    if (s_.tiefe > 0 && zeugen_guthaben_ <= 0) return true;
+    zeugen_.neu(paare.size());
+    for (int a = 0; a < 2; ++a) {
+      if (e.ueber[z(a)] == 0) continue;
+      for (int p : paare_der_art_[z(a)]) {
+        const int kap = kap_[z(p)];
+        if (kap == 0) continue;
+        zeugen_.kapazitaet(p, kap);
+        for (int c : paare[z(p)].kurse) {
+          if (s_.entfernbar_unten(e, c)) zeugen_.dazu(s_.k.kurs(c), p, a);
+        }
+      }
+    }
+    const long budget = s_.tiefe == 0 ? zeugen_wurzel : s_.tiefe <= 4 ? zeugen_flach : zeugen_tief;
+    const std::int64_t grenze = e.summe - s_.wert;  // X must cost less than this
+    const bool moeglich = zeugen_.moeglich(s_.regeln, s_.zaehl, e.ueber, grenze, budget);
+    if (s_.tiefe > 0) zeugen_guthaben_ += moeglich ? -zeugen_.schritte() : budget - zeugen_.schritte();
+    return moeglich;
+  }
+
+  // Passes over the groups whose drop branch `kind_lohnt` would close by its cost alone, without
+  // asking whether they can be left out. Within a frame P stays, the cheapest groups of each pair
+  // and size only get dearer as the list shortens (a later group of the same pair and size has no
+  // smaller average, hence no fewer points), and the best so far only grows, so a threshold taken
+  // at one node holds at every later node of the frame. Passing over such a group changes nothing
+  // but the order of no-op checks: it opens no child either way; whether it is left out or barred,
+  // it leaves the list the same way (`verbrauchen`); and the checks skipped at those nodes can only
+  // end the frame with P evaluated as a leaf (the estimate: averages do not fall along the list, so
+  // it also fires at the next node that opens a child, where it is asked) or with nothing that P's
+  // leaf or any leaf below could improve (`knoten_lohnt`, the upper limits of the kept courses).
+  void ueberspringen(Ebene& e) {
+    constexpr std::size_t lohnt_ab = 64;  // shorter lists are walked node by node
+    std::size_t stelle = e.anfang + e.i;
+    if (!e.schwellen_da) {
+      if (e.ende - stelle < lohnt_ab) return;
+      schwellen_setzen(e);
+    }
+    while (stelle < e.ende) {
+      const Gruppe& g = s_.gruppe_an(stelle);
+      if (g.pkt < e.schwelle[s_.k.klasse(g.paar, g.kzahl)]) break;
+      s_.verbrauchen(e, stelle);
+      ++e.i;
+      ++stelle;
+    }
+  }
+
+ private:
+  // Steps of the witness search per frame: more near the root, where a proof saves more.
+  static constexpr long zeugen_wurzel = 100000;
+  static constexpr long zeugen_flach = 10000;  // frames down to depth 4
+  static constexpr long zeugen_tief = 1000;
+
+  // The cheapest removal of m = 0..ueber courses of a kind with one group per pair (each group at
+  // most as cheap as the cheapest remaining group of its pair and size), leaving out one pair.
+  void kosten_ohne(Ebene& e, int a, int ohne) {
+    const int m = e.ueber[z(a)];
+    dp_.assign(z(m + 1), unendlich);
+    dp_[0] = 0;
+    for (int p : paare_der_art_[z(a)]) {
+      if (p == ohne) continue;
+      const int jmax = std::min(m, s_.tafel.groesste(z(p)));
+      if (jmax < 1) continue;
+      dp2_ = dp_;
+      for (int j = 1; j <= jmax; ++j) {
+        const std::int64_t pkt = s_.billigste(e, static_cast<std::uint32_t>(p), j, e.anfang + e.i, unendlich);
+        if (pkt >= unendlich) continue;
+        for (int t = 0; t + j <= m; ++t) {
+          if (dp_[z(t)] < unendlich) dp2_[z(t + j)] = std::min(dp2_[z(t + j)], dp_[z(t)] + pkt);
+        }
+      }
+      dp_.swap(dp2_);
+    }
+  }
+
+  const std::vector<std::int64_t>& kosten_ohne_anker(Ebene& e, int a, int anker) {
+    Kosten& k = e.kosten[z(a)];
+    if (!k.anker_gueltig || k.anker != anker) {
+      kosten_ohne(e, a, anker);
+      k.ohne_anker = dp_;
+      k.anker = anker;
+      k.anker_gueltig = true;
+    }
+    return k.ohne_anker;
+  }
+
+  // The cheapest removal of all `ueber` courses of a kind; `anker` is the pair of the node's own
+  // group when it is of this kind (its costs are then kept apart, for the drop branch's bound).
+  std::int64_t kosten_voll(Ebene& e, int a, int anker) {
+    const int m = e.ueber[z(a)];
+    Kosten& k = e.kosten[z(a)];
+    if (anker == keines) {
+      if (!k.voll_gueltig) {
+        kosten_ohne(e, a, keines);
+        k.voll = dp_[z(m)];
+        k.voll_gueltig = true;
+      }
+      return k.voll;
+    }
+    const auto& ohne = kosten_ohne_anker(e, a, anker);
+    std::int64_t best = ohne[z(m)];
+    const int jmax = std::min(m, s_.tafel.groesste(z(anker)));
+    for (int j = 1; j <= jmax; ++j) {
+      const std::int64_t pkt = s_.billigste(e, static_cast<std::uint32_t>(anker), j, e.anfang + e.i, unendlich);
+      if (pkt < unendlich && ohne[z(m - j)] < unendlich) best = std::min(best, pkt + ohne[z(m - j)]);
+    }
+    return best;
+  }
+
+  int defizite_moeglich(const Ebene& e, int a, int ohne) const {
+    int summe = 0;
+    for (int p : paare_der_art_[z(a)]) {
+      if (p == ohne) continue;
+      int d = e.maxdef[z(p)];
+      if (s_.lebend(e, p)) d = std::max(d, std::min(e.lebend_groesste[z(p)], s_.defizite_im_paar[z(p)]));
+      summe += d;
+    }
+    return summe;
+  }
+
+  // The least points from which a group of each pair and size has its drop branch closed by the
+  // cost part of `kind_lohnt`, with the costs of this node.
+  void schwellen_setzen(Ebene& e) {
+    const auto& paare = s_.k.paare();
+    const std::int64_t grenze = e.summe - s_.wert;
+    std::array<std::int64_t, 2> voll{};
+    for (int a = 0; a < 2; ++a) voll[z(a)] = e.ueber[z(a)] == 0 ? 0 : kosten_voll(e, a, keines);
+    e.schwelle.assign(s_.k.klassen(), unendlich);
+    for (std::size_t p = 0; p < paare.size(); ++p) {
+      const auto paar = static_cast<std::uint32_t>(p);
+      const int ga = paare[p].art_nr;
+      const int groessen = std::min(s_.tafel.groesste(p), paare[p].groessen);
+      if (ga == keines) {
+        for (int j = 1; j <= groessen; ++j) e.schwelle[s_.k.klasse(paar, j)] = grenze - voll[0] - voll[1];
+        continue;
+      }
+      const int b = 1 - ga;
+      const std::int64_t andere = voll[z(b)];
+      bool dp_da = false;
+      for (int j = 1; j <= groessen; ++j) {
+        const int m = std::max(0, e.ueber[z(ga)] - j);
+        std::int64_t eigene = 0;
+        if (m > 0) {
+          if (!dp_da) {
+            kosten_ohne(e, ga, static_cast<int>(p));
+            dp_da = true;
+          }
+          eigene = dp_[z(m)];
+        }
+        // Dead at any points when the rest of its kind cannot be removed at all.
+        e.schwelle[s_.k.klasse(paar, j)] = eigene >= unendlich || andere >= unendlich
+                                               ? std::numeric_limits<std::int64_t>::min()
+                                               : grenze - eigene - andere;
+      }
+    }
+    e.schwellen_da = true;
+  }
+
+  // Whether the removable courses can cover what every leaf below must leave out, asked of the
+  // least counts per subject that the minimum rules imply. A leaf below is P without X, X at most
+  // one group per pair from the frame's list: at most kap_ courses of the pair, all of them
+  // removable ones, and since the leaf meets the minimum rules, no more courses of subject f than
+  // P holds above f's least count, where each "one subject of a set" rule counts for the subject
+  // that meets it at that leaf. So the most courses (and deficits) of a kind that X can hold,
+  // maximised over every choice of those subjects, bounds X; an admissible leaf needs exactly
+  // `ueber` courses and at least `defizit_ueber` deficits of each kind in X (the frame's own leaf,
+  // X empty, included). If even the bound falls short, no leaf below is admissible.
+  bool umfang_reicht(Ebene& e) {
+    const auto& paare = s_.k.paare();
+    if (bloecke_.empty() && fach_block_.empty()) bloecke_bilden();
+    std::array<std::int64_t, 4> summe{};  // sGK and sLK courses, then sGK and sLK deficits
+    auto& frei = frei_;
+    frei.assign(paare.size() * 2, 0);
+    for (int a = 0; a < 2; ++a) {
+      for (int p : paare_der_art_[z(a)]) {
+        if (kap_[z(p)] == 0) continue;
+        int kurse = 0;
+        int defizite = 0;
+        for (int c : paare[z(p)].kurse) {
+          if (!s_.entfernbar_unten(e, c)) continue;
+          ++kurse;
+          if (ist_defizit(s_.k.kurs(c))) ++defizite;
+        }
+        frei[z(p) * 2] = std::min(kap_[z(p)], kurse);
+        frei[z(p) * 2 + 1] = std::min(kap_[z(p)], defizite);
+      }
+    }
+    const auto fach_beitrag = [&](tFach f, int mindestens, std::array<std::int64_t, 4>& ziel) {
+      const int uebrig = std::max(0, s_.zaehl.fach(f) - mindestens);
+      for (int p : fach_paare_[ordinal(f)]) {
+        const int a = paare[z(p)].art_nr;
+        if (a == keines) continue;
+        ziel[z(a)] += std::min(frei[z(p) * 2], uebrig);
+        ziel[z(a) + 2] += std::min(frei[z(p) * 2 + 1], uebrig);
+      }
+    };
+    for (std::size_t f = 0; f < fach_block_.size(); ++f) {
+      if (fach_block_[f] == keines && !fach_paare_[f].empty()) fach_beitrag(static_cast<tFach>(f), mindest_.fest[f], summe);
+    }
+    wahl_.assign(mindest_.eine_von.size(), keines);
+    for (std::size_t b = 0; b < bloecke_.size(); ++b) {
+      block_best_.fill(-1);
+      waehlen(b, 0, fach_beitrag);
+      if (block_best_[0] < 0) return false;  // no subject meets a rule that P meets: cannot happen
+      for (std::size_t q = 0; q < 4; ++q) summe[q] += block_best_[q];
+    }
+    for (int a = 0; a < 2; ++a) {
+      if (summe[z(a)] < e.ueber[z(a)] || summe[z(a) + 2] < e.defizit_ueber[z(a)]) return false;
+    }
+    return true;
+  }
+
+  // Every choice of subjects for the rules of a block; per quantity the most any choice allows.
+  template <class Beitrag>
+  void waehlen(std::size_t b, std::size_t t, const Beitrag& fach_beitrag) {
+    const auto& block = bloecke_[b];
+    if (t == block.size()) {
+      std::array<std::int64_t, 4> werte{};
+      for (const int f : block_faecher_[b]) {
+        int mindestens = mindest_.fest[z(f)];
+        for (int r : block) {
+          if (wahl_[z(r)] == f) mindestens = std::max(mindestens, mindest_.eine_von[z(r)].mindestens);
+        }
+        fach_beitrag(static_cast<tFach>(f), mindestens, werte);
+      }
+      for (std::size_t q = 0; q < 4; ++q) block_best_[q] = std::max(block_best_[q], werte[q]);
+      return;
+    }
+    const auto& regel = mindest_.eine_von[z(block[t])];
+    for (const auto f : regel.faecher) {
+      if (s_.zaehl.fach(f) < regel.mindestens) continue;
+      wahl_[z(block[t])] = static_cast<int>(ordinal(f));
+      waehlen(b, t + 1, fach_beitrag);
+    }
+    wahl_[z(block[t])] = keines;
+  }
+
+  // Rules that share a subject form one block, whose choices are made together.
+  void bloecke_bilden() {
+    const auto& regeln = mindest_.eine_von;
+    fach_block_.assign(KursZaehlung::faecher, keines);
+    fach_paare_.assign(KursZaehlung::faecher, {});
+    for (std::size_t p = 0; p < s_.k.paare().size(); ++p) {
+      fach_paare_[ordinal(s_.k.paare()[p].fach)].push_back(static_cast<int>(p));
+    }
+    std::vector<int> block_von(regeln.size(), keines);
+    for (std::size_t r = 0; r < regeln.size(); ++r) {
+      int b = keines;
+      for (const auto f : regeln[r].faecher) {
+        const int fb = fach_block_[ordinal(f)];
+        if (fb == keines || fb == b) continue;
+        if (b == keines) {
+          b = fb;
+          continue;
+        }
+        // Two blocks meet: the later one joins the earlier.
+        for (auto& x : fach_block_) x = x == std::max(b, fb) ? std::min(b, fb) : x;
+        for (auto& x : block_von) x = x == std::max(b, fb) ? std::min(b, fb) : x;
+        b = std::min(b, fb);
+      }
+      if (b == keines) b = static_cast<int>(r) + 1000;  // a fresh block, renumbered below
+      block_von[r] = b;
+      for (const auto f : regeln[r].faecher) fach_block_[ordinal(f)] = b;
+    }
+    std::vector<int> nummern;
+    for (int b : block_von) {
+      if (std::find(nummern.begin(), nummern.end(), b) == nummern.end()) nummern.push_back(b);
+    }
+    bloecke_.assign(nummern.size(), {});
+    for (std::size_t r = 0; r < regeln.size(); ++r) {
+      const auto it = std::find(nummern.begin(), nummern.end(), block_von[r]);
+      bloecke_[z(static_cast<int>(it - nummern.begin()))].push_back(static_cast<int>(r));
+    }
+    block_faecher_.assign(bloecke_.size(), {});
+    for (std::size_t f = 0; f < fach_block_.size(); ++f) {
+      int& x = fach_block_[f];
+      if (x == keines) continue;
+      x = static_cast<int>(std::find(nummern.begin(), nummern.end(), x) - nummern.begin());
+      // Subjects without candidates add nothing to any choice.
+      if (!fach_paare_[f].empty()) block_faecher_[z(x)].push_back(static_cast<int>(f));
+    }
+  }
+
+  Suchstand<R>& s_;
+  std::array<std::vector<int>, 2> paare_der_art_;  // sGK and sLK pairs that have groups
+  std::vector<std::int64_t> dp_;
+  std::vector<std::int64_t> dp2_;
+
+  // The minimum rules as least counts per subject, where the rules tell them (for `umfang_reicht`).
+  bool mit_mindestzahlen_ = false;
+  FachMindestzahlen mindest_;
+  std::vector<std::vector<int>> bloecke_;        // the entries of mindest_.eine_von, in blocks that share subjects
+  std::vector<int> fach_block_;                  // per subject: its block, or keines
+  std::vector<std::vector<int>> fach_paare_;     // per subject: its pairs
+  std::vector<std::vector<int>> block_faecher_;  // per block: its subjects that have candidates
+  std::vector<int> frei_;  // per pair: its removable courses, then its removable deficits, as X may hold them
+  std::vector<int> kap_;   // per pair: most courses one removable group of it holds
+  std::vector<int> wahl_;  // per entry of eine_von: the subject chosen to meet it
+  std::array<std::int64_t, 4> block_best_{};
+
+  Zeugensuche<R> zeugen_;
+  long zeugen_guthaben_ = 50000;  // steps the witness search may still spend below the root
+};
+
+}  // namespace oberstufe::auswahl_detail
