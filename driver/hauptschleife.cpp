@@ -85,7 +85,7 @@ int schreibfehler(Ausgabe& aus, std::FILE* fehler) {
 
 }  // namespace
 
-int hauptschleife(std::streambuf& eingabe, std::FILE* ausgabe, std::FILE* fehler) {
+int hauptschleife(Bytequelle& eingabe, std::FILE* ausgabe, std::FILE* fehler) {
   Ausgabe aus(ausgabe);
   TermLeser leser(eingabe);
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <streambuf>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -17,7 +16,7 @@ namespace oberstufe {
 
 class TermParser {
  public:
-  explicit TermParser(std::streambuf& eingabe) : leser_(eingabe) {}
+  explicit TermParser(Bytequelle& eingabe) : leser_(eingabe) {}
 
   // A term stands in the tree; `endzeile` is the line of its closing full stop.
   struct Gelesen {
