@@ -67,7 +67,7 @@ void utf8_anhaengen(std::string& text, std::uint32_t code) {
 }
 
 // `fehlerzeichen` is the error character of the source that the token met first.
-void eingabefehler(Token& token, int zeile, int fehlerzeichen) {
+void eingabefehler(Token& token, std::int64_t zeile, int fehlerzeichen) {
   token.art = TokenArt::eingabefehler;
   token.zeile = zeile;
   token.zahl = Zeichenquelle::fehlernummer(fehlerzeichen);
@@ -382,7 +382,7 @@ void TokenLeser::lesen(Token& token, std::string& text) {
   quelle_.nehmen();
 }
 
-void TokenLeser::lexikfehler(Token& token, int zeile, std::string_view meldung) {
+void TokenLeser::lexikfehler(Token& token, std::int64_t zeile, std::string_view meldung) {
   token.art = TokenArt::lexikfehler;
   token.zeile = zeile;
   text_->resize(token.text);
@@ -404,7 +404,7 @@ void TokenLeser::grafischer_name(Token& token) {
 
 // A comment that holds bytes that are not UTF-8, or whose reading fails, is the failed token as a whole.
 bool TokenLeser::zeilenkommentar(Token& token) {
-  const int zeile = quelle_.zeile();
+  const std::int64_t zeile = quelle_.zeile();
   int erster_fehler = 0;
   for (int z = quelle_.sehen(); z != ende && z != '\n'; z = quelle_.sehen()) {
     quelle_.nehmen();
@@ -415,7 +415,7 @@ bool TokenLeser::zeilenkommentar(Token& token) {
 }
 
 bool TokenLeser::blockkommentar(Token& token) {
-  const int zeile = quelle_.zeile();
+  const std::int64_t zeile = quelle_.zeile();
   quelle_.nehmen();
   quelle_.nehmen();
   int erster_fehler = 0;
@@ -438,7 +438,7 @@ bool TokenLeser::blockkommentar(Token& token) {
 }
 
 bool TokenLeser::zeilenanweisung(Token& token) {
-  const int zeile = quelle_.zeile();
+  const std::int64_t zeile = quelle_.zeile();
   quelle_.nehmen();
   std::string ziffern;
   std::int64_t wert = 0;
@@ -456,7 +456,7 @@ bool TokenLeser::zeilenanweisung(Token& token) {
         lexikfehler(token, zeile, "invalid line number `" + ziffern + "' in `#' line number directive");
         return false;
       }
-      quelle_.zeile_setzen(static_cast<int>(wert));
+      quelle_.zeile_setzen(wert);
       return true;
     }
     if (z == ende) {

@@ -36,7 +36,7 @@ enum class TokenArt : std::uint8_t {
 struct Token {
   TokenArt art = TokenArt::eingabeende;
   bool kleinste_zahl = false;  // the big integer 2147483648, which a minus sign turns into the smallest int
-  int zeile = 1;               // the line on which the token begins
+  std::int64_t zeile = 1;      // the line on which the token begins
   int zahl = 0;  // integer value; the code of an illegal character; the error number of an input error
   double gleitzahl = 0;
   // Name, variable, string text, big integer digits or lexical error message: a slice of the term's text store.
@@ -65,7 +65,7 @@ class TokenLeser {
   void zitat(Token& token, int anfuehrung);
   void grafischer_name(Token& token);
   void name_aus(Token& token, TokenArt art);
-  void lexikfehler(Token& token, int zeile, std::string_view meldung);
+  void lexikfehler(Token& token, std::int64_t zeile, std::string_view meldung);
 
   Zeichenquelle quelle_;
   std::string* text_ = nullptr;  // the text store of the token being read

@@ -41,7 +41,7 @@ class Zeichenquelle {
     if (zeichen == ende) return zeichen;
     vorrat_[0] = vorrat_[1];
     --anzahl_;
-    if (zeichen == '\n') zeile_ = static_cast<int>(static_cast<std::uint32_t>(zeile_) + 1u);
+    if (zeichen == '\n') ++zeile_;
     return zeichen;
   }
 
@@ -61,8 +61,9 @@ class Zeichenquelle {
     }
   }
 
-  int zeile() const { return zeile_; }
-  void zeile_setzen(int zeile) { zeile_ = zeile; }
+  // Counted in 64 bits: a directive may set the largest int, and the count goes on from there.
+  std::int64_t zeile() const { return zeile_; }
+  void zeile_setzen(std::int64_t zeile) { zeile_ = zeile; }
 
  private:
   static constexpr int kein_byte = -1;
@@ -96,7 +97,7 @@ class Zeichenquelle {
   int lesefehler_ = 0;  // errno of the failed read, until it is handed out as a character
   int vorrat_[2] = {0, 0};
   int anzahl_ = 0;
-  int zeile_ = 1;
+  std::int64_t zeile_ = 1;
 };
 
 }  // namespace oberstufe
