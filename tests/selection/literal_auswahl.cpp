@@ -167,8 +167,8 @@ tErg vornote_text(const Kurse& e) {
                 "Vornote: keine zulässige Wahl\nKurse für die Gesamtqualifikation: \nPunktezahl im GK-Bereich: 0\n"
                 "Punktezahl im LK-Bereich: 0\nAbiturzulassung: keine Zulassung"};
   }
-  const int gk = gk_punkte(e);
-  const int lk = lk_punkte(e);
+  const auto gk = gk_punkte(e);
+  const auto lk = lk_punkte(e);
   return tErg{9, "Kurse für die Gesamtqualifikation: " + kurse_text(e) + "\nPunktezahl im GK-Bereich: " +
                      std::to_string(gk) + "\nPunktezahl im LK-Bereich: " + std::to_string(lk) +
                      "\nAbiturzulassung: " + std::string(zulassung_text(gk, lk))};
