@@ -6,7 +6,8 @@
 
 namespace oberstufe {
 
-// Returns the exit status: 0 after a normal end, 1 after a write or clock failure (reported on `fehler`).
+// Returns the exit status: 0 after a normal end, 1 after a write, clock or allocation failure (reported on
+// `fehler`).
 int hauptschleife(Bytequelle& eingabe, std::FILE* ausgabe, std::FILE* fehler);
 
 }  // namespace oberstufe
