@@ -17,9 +17,6 @@ class Bytequelle {
   virtual Lesestueck lesen(char* ziel, std::size_t platz) = 0;
 
  protected:
-  Bytequelle() = default;
-  Bytequelle(const Bytequelle&) = default;
-  Bytequelle& operator=(const Bytequelle&) = default;
   ~Bytequelle() = default;
 };
 
