@@ -2,11 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/term_leser.hpp"
+#include "driver/textquelle.hpp"
 #include "engine/model/abifach.hpp"
 #include "engine/model/berechnungsschritte.hpp"
 #include "engine/model/bilingualsemester.hpp"
@@ -88,8 +88,8 @@ void BM_Datenstrom(benchmark::State& zustand) {
   const std::string text = datenstrom(static_cast<int>(zustand.range(0)));
   std::size_t werte = 0;
   for (auto _ : zustand) {
-    std::stringbuf puffer(text);
-    TermLeser leser(puffer);
+    Textquelle quelle(text);
+    TermLeser leser(quelle);
     for (;;) {
       if (!gelesen<std::string>(leser, werte)) break;
       gelesen<std::vector<tKurs>>(leser, werte);

@@ -1,7 +1,9 @@
 #include "driver/hauptschleife.hpp"
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,21 +74,20 @@ void ergebnisse_schreiben(const Datensatz& d, Ausgabe& aus) {
   aus.leeren();
 }
 
-int abbrechen(Ausgabe& aus, std::FILE* fehler, const std::string& bericht) {
+// Flushes what was written, reports the failure on one line and gives the exit status. The report
+// allocates nothing, so it can follow a failed allocation.
+int abbrechen(Ausgabe& aus, std::FILE* fehler, const char* bericht, const char* grund = "") {
   aus.leeren();
-  std::fprintf(fehler, "%s\n", bericht.c_str());
+  std::fprintf(fehler, "%s%s\n", bericht, grund);
   std::fflush(fehler);
   return 1;
 }
 
 int schreibfehler(Ausgabe& aus, std::FILE* fehler) {
-  return abbrechen(aus, fehler, std::string("error writing to output file: ") + std::strerror(aus.fehlernummer()));
+  return abbrechen(aus, fehler, "error writing to output file: ", std::strerror(aus.fehlernummer()));
 }
 
-}  // namespace
-
-int hauptschleife(std::streambuf& eingabe, std::FILE* ausgabe, std::FILE* fehler) {
-  Ausgabe aus(ausgabe);
+int datensaetze_verarbeiten(Bytequelle& eingabe, Ausgabe& aus, std::FILE* fehler) {
   TermLeser leser(eingabe);
 
   aus.zeile(texte_verketten(alle_fachnamen()));
@@ -107,6 +108,19 @@ int hauptschleife(std::streambuf& eingabe, std::FILE* ausgabe, std::FILE* fehler
   aus.leeren();
   if (aus.fehlerhaft()) return schreibfehler(aus, fehler);
   return 0;
+}
+
+}  // namespace
+
+int hauptschleife(Bytequelle& eingabe, std::FILE* ausgabe, std::FILE* fehler) {
+  Ausgabe aus(ausgabe);
+  // Memory can run out anywhere in reading, judging or writing a record. That ends the process like a
+  // failed write; by the time it is reported, unwinding has released the record's memory.
+  try {
+    return datensaetze_verarbeiten(eingabe, aus, fehler);
+  } catch (const std::bad_alloc&) {
+    return abbrechen(aus, fehler, "error allocating memory: ", std::strerror(ENOMEM));
+  }
 }
 
 }  // namespace oberstufe

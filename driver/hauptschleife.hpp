@@ -1,11 +1,13 @@
 #pragma once
 // The process: the subject-identifier line, then one record after the other until a record without steps.
 #include <cstdio>
-#include <streambuf>
+
+#include "driver/bytequelle.hpp"
 
 namespace oberstufe {
 
-// Returns the exit status: 0 after a normal end, 1 after a write or clock failure (reported on `fehler`).
-int hauptschleife(std::streambuf& eingabe, std::FILE* ausgabe, std::FILE* fehler);
+// Returns the exit status: 0 after a normal end, 1 after a write, clock or allocation failure (reported on
+// `fehler`).
+int hauptschleife(Bytequelle& eingabe, std::FILE* ausgabe, std::FILE* fehler);
 
 }  // namespace oberstufe

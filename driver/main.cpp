@@ -1,11 +1,15 @@
 // Process entry: command-line arguments are accepted and ignored.
-#include <cstdio>
-#include <iostream>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+
+#include "driver/dateiquelle.hpp"
 #include "driver/hauptschleife.hpp"
 
 int main() {
-  // A buffered standard input; the reader is its only user.
-  std::ios::sync_with_stdio(false);
-  return oberstufe::hauptschleife(*std::cin.rdbuf(), stdout, stderr);
+  // A reader that closed the pipe is a failed write like any other, reported with its status 1.
+  std::signal(SIGPIPE, SIG_IGN);
+  oberstufe::Dateiquelle eingabe(STDIN_FILENO);
+  return oberstufe::hauptschleife(eingabe, stdout, stderr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The three outcomes of reading one term.
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -7,7 +8,7 @@ namespace oberstufe {
 
 struct Lesefehler {
   std::string meldung;
-  int zeile;
+  std::int64_t zeile;
 
   friend bool operator==(const Lesefehler&, const Lesefehler&) = default;
 };

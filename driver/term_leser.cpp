@@ -26,7 +26,7 @@ LeseErgebnis<T> TermLeser::term_lesen() {
   const TermParser::Ergebnis roh = parser_.lesen(baum_);
   if (std::holds_alternative<Eingabeende>(roh)) return Eingabeende{};
   if (const auto* fehler = std::get_if<Lesefehler>(&roh)) return *fehler;
-  const int endzeile = std::get<TermParser::Gelesen>(roh).endzeile;
+  const std::int64_t endzeile = std::get<TermParser::Gelesen>(roh).endzeile;
   if (!baum_.grund()) return Lesefehler{nicht_grund, endzeile};
   T wert{};
   if (!umwandeln(baum_, baum_.wurzel, wert)) return Lesefehler{falscher_typ, endzeile};

@@ -1,6 +1,5 @@
 #pragma once
 // Reads the record stream one term at a time, in the type the caller expects at that place.
-#include <streambuf>
 #include <string>
 #include <variant>
 
@@ -12,7 +11,7 @@ namespace oberstufe {
 
 class TermLeser {
  public:
-  explicit TermLeser(std::streambuf& eingabe) : parser_(eingabe) {}
+  explicit TermLeser(Bytequelle& eingabe) : parser_(eingabe) {}
 
   // The next term as a T; each call goes on where the previous one stopped.
   template <class T>

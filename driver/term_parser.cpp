@@ -1,12 +1,10 @@
 #include "driver/term_parser.hpp"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "driver/term_operatoren.hpp"
-#include "engine/queries/ganzzahl.hpp"
 
 namespace oberstufe {
 
@@ -120,7 +118,7 @@ void TermParser::fehler_merken(const Token& token) {
   } else if (token.art == TokenArt::lexikfehler) {
     meldung = "Syntax error: " + std::string(text_von(token));
   } else {
-    meldung = std::string("I/O error: read failed: ") + std::strerror(EILSEQ);
+    meldung = std::string("I/O error: read failed: ") + std::strerror(token.zahl);
   }
   fehler_ = Lesefehler{std::move(meldung), token.zeile};
 }
@@ -261,7 +259,8 @@ std::optional<Lesefehler> TermParser::parsen() {
           const bool minus = text_von(name) == "-";
           if (minus && (naechstes.art == TokenArt::ganzzahl || naechstes.art == TokenArt::gleitzahl)) {
             term = blatt(naechstes.art == TokenArt::ganzzahl ? KnotenArt::ganzzahl : KnotenArt::gleitzahl, naechstes);
-            baum_->knoten[term].zahl = wrap32(-std::int64_t{naechstes.zahl});
+            // A based literal may be the smallest int, whose negation wraps to itself, as based literals do.
+            baum_->knoten[term].zahl = static_cast<int>(-std::int64_t{naechstes.zahl});
             nehmen();
             break;
           }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <streambuf>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -17,11 +16,11 @@ namespace oberstufe {
 
 class TermParser {
  public:
-  explicit TermParser(std::streambuf& eingabe) : leser_(eingabe) {}
+  explicit TermParser(Bytequelle& eingabe) : leser_(eingabe) {}
 
   // A term stands in the tree; `endzeile` is the line of its closing full stop.
   struct Gelesen {
-    int endzeile;
+    std::int64_t endzeile;
   };
   using Ergebnis = std::variant<Gelesen, Lesefehler, Eingabeende>;
 
@@ -70,7 +69,7 @@ class TermParser {
   bool beendet_ = false;  // the full stop, the end of the input or an error that stops the term was read
   bool erstes_ = true;
   bool erstes_war_eingabeende_ = false;
-  int erste_zeile_ = 1;
+  std::int64_t erste_zeile_ = 1;
   std::optional<Lesefehler> fehler_;         // the first illegal character, lexical or input error
   std::uint32_t leere_liste_ = keine_liste;  // one node serves every empty list of the term
   std::deque<Rahmen> rahmen_;

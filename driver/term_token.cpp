@@ -10,8 +10,8 @@ namespace oberstufe {
 namespace {
 
 constexpr int ende = Zeichenquelle::ende;
-constexpr int fehler = Zeichenquelle::fehler;
 
+constexpr bool ist_fehler(int z) { return Zeichenquelle::ist_fehler(z); }
 constexpr bool ist_layout(int z) { return z == ' ' || (z >= '\t' && z <= '\r'); }
 constexpr bool ist_klein(int z) { return z >= 'a' && z <= 'z'; }
 constexpr bool ist_gross(int z) { return z >= 'A' && z <= 'Z'; }
@@ -66,9 +66,11 @@ void utf8_anhaengen(std::string& text, std::uint32_t code) {
   }
 }
 
-void eingabefehler(Token& token, int zeile) {
+// `fehlerzeichen` is the error character of the source that the token met first.
+void eingabefehler(Token& token, std::int64_t zeile, int fehlerzeichen) {
   token.art = TokenArt::eingabefehler;
   token.zeile = zeile;
+  token.zahl = Zeichenquelle::fehlernummer(fehlerzeichen);
 }
 
 // Reads the text between two quotes; after the first error it reads on to the closing quote by the
@@ -86,8 +88,8 @@ class Zitatleser {
         melden("unterminated quote");
         return;
       }
-      if (z == fehler) {
-        eingabe_melden();
+      if (ist_fehler(z)) {
+        eingabe_melden(z);
       } else if (z == anfuehrung_) {
         if (quelle_.sehen() != anfuehrung_) return;
         quelle_.nehmen();
@@ -104,6 +106,7 @@ class Zitatleser {
 
   bool hat_fehler() const { return fehlerart_ != Fehlerart::keiner; }
   bool eingabe_kaputt() const { return fehlerart_ == Fehlerart::eingabe; }
+  int fehlerzeichen() const { return fehlerzeichen_; }
   const char* meldung() const { return meldung_; }
 
  private:
@@ -115,8 +118,10 @@ class Zitatleser {
     meldung_ = meldung;
   }
 
-  void eingabe_melden() {
-    if (!hat_fehler()) fehlerart_ = Fehlerart::eingabe;
+  void eingabe_melden(int zeichen) {
+    if (hat_fehler()) return;
+    fehlerart_ = Fehlerart::eingabe;
+    fehlerzeichen_ = zeichen;
   }
 
   void anhaengen(std::uint32_t code) {
@@ -136,7 +141,7 @@ class Zitatleser {
     const int z = quelle_.sehen();
     if (z == ende) return;
     quelle_.nehmen();
-    if (z == fehler) return eingabe_melden();
+    if (ist_fehler(z)) return eingabe_melden(z);
     if (z == '\\' || z == '\'' || z == '"' || z == '`') return anhaengen(static_cast<std::uint32_t>(z));
     const auto stelle = z < 0x80 ? steuer_buchstaben.find(static_cast<char>(z)) : std::string_view::npos;
     if (stelle != std::string_view::npos) return anhaengen(static_cast<unsigned char>(steuer_zeichen[stelle]));
@@ -213,6 +218,7 @@ class Zitatleser {
   int anfuehrung_;
   Fehlerart fehlerart_ = Fehlerart::keiner;
   const char* meldung_ = "";
+  int fehlerzeichen_ = 0;
 };
 
 }  // namespace
@@ -298,6 +304,10 @@ void TokenLeser::lesen(Token& token, std::string& text) {
   token.zeile = quelle_.zeile();
   token.text = text.size();
   const int z = quelle_.sehen();
+  if (ist_fehler(z)) {
+    quelle_.nehmen();
+    return eingabefehler(token, token.zeile, z);
+  }
   if (ist_klein(z)) return name_aus(token, TokenArt::name);
   if (ist_gross(z) || z == '_') return name_aus(token, TokenArt::variable);
   if (ist_ziffer(z)) return zahl(token);
@@ -305,9 +315,6 @@ void TokenLeser::lesen(Token& token, std::string& text) {
     case ende:
       token.art = TokenArt::eingabeende;
       return;
-    case fehler:
-      quelle_.nehmen();
-      return eingabefehler(token, token.zeile);
     case '"':
     case '\'':
       quelle_.nehmen();
@@ -375,7 +382,7 @@ void TokenLeser::lesen(Token& token, std::string& text) {
   quelle_.nehmen();
 }
 
-void TokenLeser::lexikfehler(Token& token, int zeile, std::string_view meldung) {
+void TokenLeser::lexikfehler(Token& token, std::int64_t zeile, std::string_view meldung) {
   token.art = TokenArt::lexikfehler;
   token.zeile = zeile;
   text_->resize(token.text);
@@ -395,42 +402,43 @@ void TokenLeser::grafischer_name(Token& token) {
   token.laenge = text_->size() - token.text;
 }
 
-// A comment that holds bytes that are not UTF-8 is the failed token as a whole.
+// A comment that holds bytes that are not UTF-8, or whose reading fails, is the failed token as a whole.
 bool TokenLeser::zeilenkommentar(Token& token) {
-  const int zeile = quelle_.zeile();
-  bool kaputt = false;
+  const std::int64_t zeile = quelle_.zeile();
+  int erster_fehler = 0;
   for (int z = quelle_.sehen(); z != ende && z != '\n'; z = quelle_.sehen()) {
-    if (quelle_.nehmen() == fehler) kaputt = true;
+    quelle_.nehmen();
+    if (ist_fehler(z) && erster_fehler == 0) erster_fehler = z;
   }
-  if (kaputt) eingabefehler(token, zeile);
-  return !kaputt;
+  if (erster_fehler != 0) eingabefehler(token, zeile, erster_fehler);
+  return erster_fehler == 0;
 }
 
 bool TokenLeser::blockkommentar(Token& token) {
-  const int zeile = quelle_.zeile();
+  const std::int64_t zeile = quelle_.zeile();
   quelle_.nehmen();
   quelle_.nehmen();
-  bool kaputt = false;
+  int erster_fehler = 0;
   for (;;) {
     const int z = quelle_.nehmen();
     if (z == ende) {
-      if (!kaputt) lexikfehler(token, zeile, "unterminated '/*' comment");
+      if (erster_fehler == 0) lexikfehler(token, zeile, "unterminated '/*' comment");
       break;
     }
-    if (z == fehler) {
-      kaputt = true;
+    if (ist_fehler(z)) {
+      if (erster_fehler == 0) erster_fehler = z;
     } else if (z == '*' && quelle_.sehen() == '/') {
       quelle_.nehmen();
-      if (!kaputt) return true;
+      if (erster_fehler == 0) return true;
       break;
     }
   }
-  if (kaputt) eingabefehler(token, zeile);
+  if (erster_fehler != 0) eingabefehler(token, zeile, erster_fehler);
   return false;
 }
 
 bool TokenLeser::zeilenanweisung(Token& token) {
-  const int zeile = quelle_.zeile();
+  const std::int64_t zeile = quelle_.zeile();
   quelle_.nehmen();
   std::string ziffern;
   std::int64_t wert = 0;
@@ -448,7 +456,7 @@ bool TokenLeser::zeilenanweisung(Token& token) {
         lexikfehler(token, zeile, "invalid line number `" + ziffern + "' in `#' line number directive");
         return false;
       }
-      quelle_.zeile_setzen(static_cast<int>(wert));
+      quelle_.zeile_setzen(wert);
       return true;
     }
     if (z == ende) {
@@ -456,8 +464,8 @@ bool TokenLeser::zeilenanweisung(Token& token) {
       return false;
     }
     quelle_.nehmen();
-    if (z == fehler) {
-      eingabefehler(token, zeile);
+    if (ist_fehler(z)) {
+      eingabefehler(token, zeile, z);
       return false;
     }
     std::string zeichen;
@@ -481,7 +489,7 @@ void TokenLeser::zahl(Token& token) {
       const int code = quelle_.sehen();
       if (code == ende) return lexikfehler(token, token.zeile, "unterminated char code constant");
       quelle_.nehmen();
-      if (code == fehler) return eingabefehler(token, token.zeile);
+      if (ist_fehler(code)) return eingabefehler(token, token.zeile, code);
       token.art = TokenArt::ganzzahl;
       token.zahl = code;
       return;
@@ -544,7 +552,7 @@ void TokenLeser::zitat(Token& token, int anfuehrung) {
   leser.lesen();
   if (leser.eingabe_kaputt()) {
     text.resize(token.text);
-    return eingabefehler(token, token.zeile);
+    return eingabefehler(token, token.zeile, leser.fehlerzeichen());
   }
   if (leser.hat_fehler()) {
     return lexikfehler(token, token.zeile, leser.meldung());

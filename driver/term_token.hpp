@@ -2,7 +2,6 @@
 // Tokens of the record stream and the lexer that cuts them from the characters.
 #include <cstddef>
 #include <cstdint>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -37,8 +36,8 @@ enum class TokenArt : std::uint8_t {
 struct Token {
   TokenArt art = TokenArt::eingabeende;
   bool kleinste_zahl = false;  // the big integer 2147483648, which a minus sign turns into the smallest int
-  int zeile = 1;               // the line on which the token begins
-  int zahl = 0;                // integer value; the code of an illegal character
+  std::int64_t zeile = 1;      // the line on which the token begins
+  int zahl = 0;  // integer value; the code of an illegal character; the error number of an input error
   double gleitzahl = 0;
   // Name, variable, string text, big integer digits or lexical error message: a slice of the term's text store.
   std::size_t text = 0;
@@ -53,7 +52,7 @@ std::string gleitzahl_text(double wert);
 
 class TokenLeser {
  public:
-  explicit TokenLeser(std::streambuf& eingabe) : quelle_(eingabe) {}
+  explicit TokenLeser(Bytequelle& eingabe) : quelle_(eingabe) {}
 
   // Reads the next token after layout, comments and line number directives; its text is appended to `text`.
   void lesen(Token& token, std::string& text);
@@ -66,7 +65,7 @@ class TokenLeser {
   void zitat(Token& token, int anfuehrung);
   void grafischer_name(Token& token);
   void name_aus(Token& token, TokenArt art);
-  void lexikfehler(Token& token, int zeile, std::string_view meldung);
+  void lexikfehler(Token& token, std::int64_t zeile, std::string_view meldung);
 
   Zeichenquelle quelle_;
   std::string* text_ = nullptr;  // the text store of the token being read

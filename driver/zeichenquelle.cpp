@@ -1,7 +1,5 @@
 #include "driver/zeichenquelle.hpp"
 
-#include <algorithm>
-
 namespace oberstufe {
 
 namespace {
@@ -10,28 +8,27 @@ constexpr bool ist_folgebyte(int byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
-// Takes what the stream holds ready, but waits for one byte at most: an interactive writer gets its
-// answer before it sends the next record. Once the stream has ended, it is never asked again.
+// Once the input has ended or failed, it is never asked again: no second wait after Ctrl-D, and no
+// retry on a broken descriptor.
 bool Zeichenquelle::nachfuellen() {
   if (am_ende_) return false;
-  const std::streamsize bereit = eingabe_.in_avail();
-  std::streamsize gelesen = 0;
-  if (bereit > 0) {
-    gelesen = eingabe_.sgetn(puffer_, std::min<std::streamsize>(bereit, sizeof puffer_));
-  } else {
-    const int byte = eingabe_.sbumpc();
-    if (byte != std::char_traits<char>::eof()) {
-      puffer_[0] = static_cast<char>(byte);
-      gelesen = 1;
-    }
-  }
-  if (gelesen <= 0) {
+  const Lesestueck stueck = eingabe_.lesen(puffer_, sizeof puffer_);
+  if (stueck.anzahl == 0) {
     am_ende_ = true;
+    lesefehler_ = stueck.fehlernummer;
     return false;
   }
   lesestelle_ = puffer_;
-  pufferende_ = puffer_ + gelesen;
+  pufferende_ = puffer_ + stueck.anzahl;
   return true;
+}
+
+// A failed read is one error character; after it the input has ended.
+int Zeichenquelle::ende_oder_lesefehler() {
+  if (lesefehler_ == 0) return ende;
+  const int zeichen = fehler(lesefehler_);
+  lesefehler_ = 0;
+  return zeichen;
 }
 
 // A sequence ends before the first byte that cannot continue it, so a broken sequence never swallows
@@ -49,16 +46,16 @@ int Zeichenquelle::mehrbyte(int erstes_byte) {
     laenge = 4;
     code = erstes_byte & 0x07;
   } else {
-    return fehler;
+    return ungueltige_folge;
   }
   for (int i = 1; i < laenge; ++i) {
     const int byte = byte_sehen();
-    if (byte == kein_byte || !ist_folgebyte(byte)) return fehler;
+    if (byte == kein_byte || !ist_folgebyte(byte)) return ungueltige_folge;
     ++lesestelle_;
     code = (code << 6) | (byte & 0x3F);
   }
   constexpr int kleinster[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kleinster[laenge] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return fehler;
+  if (code < kleinster[laenge] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return ungueltige_folge;
   return code;
 }
 

@@ -1,19 +1,27 @@
 #pragma once
-// UTF-8 characters from a byte stream, with two characters of lookahead and the line count.
+// UTF-8 characters from a byte source, with two characters of lookahead and the line count.
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <streambuf>
 #include <string>
+
+#include "driver/bytequelle.hpp"
 
 namespace oberstufe {
 
 class Zeichenquelle {
  public:
   // Pseudo characters beside the code points 0 to 10FFFF.
-  static constexpr int ende = -1;    // no more input, now and for every later read
-  static constexpr int fehler = -2;  // a byte sequence that is not UTF-8 (its bytes are consumed with it)
+  static constexpr int ende = -1;  // no more input, now and for every later read
 
-  explicit Zeichenquelle(std::streambuf& eingabe) : eingabe_(eingabe) {}
+  // A byte sequence that is not UTF-8 (its bytes are consumed with it), or a failed read (the input
+  // ends after it); the value carries the system's error number.
+  static constexpr int fehler(int fehlernummer) { return ende - 1 - fehlernummer; }
+  static constexpr bool ist_fehler(int zeichen) { return zeichen < ende; }
+  static constexpr int fehlernummer(int zeichen) { return ende - 1 - zeichen; }
+  static constexpr int ungueltige_folge = ende - 1 - EILSEQ;  // fehler(EILSEQ)
+
+  explicit Zeichenquelle(Bytequelle& eingabe) : eingabe_(eingabe) {}
 
   // The next character without taking it.
   int sehen() {
@@ -33,7 +41,7 @@ class Zeichenquelle {
     if (zeichen == ende) return zeichen;
     vorrat_[0] = vorrat_[1];
     --anzahl_;
-    if (zeichen == '\n') zeile_ = static_cast<int>(static_cast<std::uint32_t>(zeile_) + 1u);
+    if (zeichen == '\n') ++zeile_;
     return zeichen;
   }
 
@@ -53,8 +61,9 @@ class Zeichenquelle {
     }
   }
 
-  int zeile() const { return zeile_; }
-  void zeile_setzen(int zeile) { zeile_ = zeile; }
+  // Counted in 64 bits: a directive may set the largest int, and the count goes on from there.
+  std::int64_t zeile() const { return zeile_; }
+  void zeile_setzen(std::int64_t zeile) { zeile_ = zeile; }
 
  private:
   static constexpr int kein_byte = -1;
@@ -71,22 +80,24 @@ class Zeichenquelle {
 
   int dekodieren() {
     const int byte = byte_nehmen();
-    if (byte == kein_byte) return ende;
+    if (byte == kein_byte) return ende_oder_lesefehler();
     if (byte < 0x80) return byte;
     return mehrbyte(byte);
   }
 
+  int ende_oder_lesefehler();
   int mehrbyte(int erstes_byte);
   bool nachfuellen();
 
-  std::streambuf& eingabe_;
+  Bytequelle& eingabe_;
   char puffer_[4096];
   const char* lesestelle_ = puffer_;
   const char* pufferende_ = puffer_;
   bool am_ende_ = false;
+  int lesefehler_ = 0;  // errno of the failed read, until it is handed out as a character
   int vorrat_[2] = {0, 0};
   int anzahl_ = 0;
-  int zeile_ = 1;
+  std::int64_t zeile_ = 1;
 };
 
 }  // namespace oberstufe

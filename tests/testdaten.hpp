@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/checks/meldungen.hpp"
 #include "engine/model/schueler.hpp"
-#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe::testdaten {
 

@@ -26,7 +26,7 @@ constexpr std::array sprachen_nicht_abifach1_2 = {F::f_Japanisch, F::f_Chinesisc
 // What the rules share, derived once per check.
 struct Lage {
   const tSchueler& s;
-  int besll;                          // points of the special learning achievement; above 0 means there is one
+  std::int64_t besll;                 // points of the special learning achievement; above 0 means there is one
   int anzahl;                         // distinct examination subjects
   std::vector<tFach> fortgefuehrt;    // languages begun in years 0 to 9
   std::vector<tFach> spaet_begonnen;  // languages begun in year 10 or 11

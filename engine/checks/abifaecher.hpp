@@ -1,8 +1,8 @@
 #pragma once
 // The choice of the Abitur examination subjects (with or without a special learning achievement).
+#include "engine/checks/meldungen.hpp"
 #include "engine/model/fach.hpp"
 #include "engine/model/schueler.hpp"
-#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

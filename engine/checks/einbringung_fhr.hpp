@@ -16,9 +16,9 @@
 // The vector-based free functions below are thin wrappers for one-off calls.
 #include <vector>
 
+#include "engine/checks/meldungen.hpp"
 #include "engine/model/schueler.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
-#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "engine/checks/meldungen.hpp"
 #include "engine/checks/vornote_maxima.hpp"
 #include "engine/model/schueler.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
-#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

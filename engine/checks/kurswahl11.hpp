@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/checks/meldungen.hpp"
 #include "engine/model/schueler.hpp"
-#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

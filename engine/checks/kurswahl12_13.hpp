@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/checks/meldungen.hpp"
 #include "engine/checks/qualifikationsphase.hpp"
 #include "engine/model/schueler.hpp"
-#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

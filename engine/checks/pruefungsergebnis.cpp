@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/model/menge.hpp"
-#include "engine/queries/ganzzahl.hpp"
 #include "engine/queries/punkte.hpp"
 
 namespace oberstufe {
@@ -13,15 +12,15 @@ namespace {
 constexpr int pruefungsfaktor = 4;
 constexpr int mindestpunkte_pruefung = 20;
 
-int pruefungspunkte_von(const tAbiFach& abifach) { return pruefungspunkte(pruefungsfaktor, abifach.abifach_note); }
+std::int64_t pruefungspunkte_von(const tAbiFach& abifach) { return pruefungspunkte(pruefungsfaktor, abifach.abifach_note); }
 
 }  // namespace
 
 Pruefungsauswertung pruefungen_auswerten(const std::vector<tAbiFach>& abifaecher) {
   Pruefungsauswertung a;
   for (const auto& abifach : abifaecher) {
-    const int punkte = pruefungspunkte_von(abifach);
-    a.summe = plus32(a.summe, punkte);
+    const std::int64_t punkte = pruefungspunkte_von(abifach);
+    a.summe += punkte;
     if (punkte < mindestpunkte_pruefung) continue;
     if (abifach.abifach_nr <= 2) {
       ++a.n_lk;
@@ -34,7 +33,7 @@ Pruefungsauswertung pruefungen_auswerten(const std::vector<tAbiFach>& abifaecher
 
 bool pruefungen_ausreichend(const Pruefungsauswertung& a) { return a.n_gk + a.n_lk >= 2 && a.n_lk >= 1; }
 
-int pruefungsergebnis(const std::vector<tAbiFach>& abifaecher) {
+std::int64_t pruefungsergebnis(const std::vector<tAbiFach>& abifaecher) {
   if (abifaecher.size() <= 4) return 0;
   const auto a = pruefungen_auswerten(abifaecher);
   return pruefungen_ausreichend(a) ? a.summe : 0;
@@ -49,9 +48,9 @@ std::vector<tAbiFach> abifaecher_mit_neuer_note(const tSchueler& s, int nr, cons
 }
 
 tErg abifach_zeile(const tAbiFach& abifach) {
-  const int punkte = pruefungspunkte_von(abifach);
+  const std::int64_t punkte = pruefungspunkte_von(abifach);
   // The BesLL mode replaces subject 5, so its points there are 0.
-  const int punkte_besll_modus = abifach.abifach_nr == 5 ? 0 : punkte;
+  const std::int64_t punkte_besll_modus = abifach.abifach_nr == 5 ? 0 : punkte;
   return tErg{11, "Abifach: " + std::string(bezeichner(abifach.abifach_fach)) + "|" + std::to_string(punkte) + "|" +
                       std::to_string(punkte_besll_modus) + "|0"};
 }

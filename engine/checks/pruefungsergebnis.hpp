@@ -1,5 +1,6 @@
 #pragma once
 // The Abitur examination total from the examination points of the Abitur subjects.
+#include <cstdint>
 #include <vector>
 
 #include "engine/model/abifach.hpp"
@@ -12,7 +13,7 @@ namespace oberstufe {
 struct Pruefungsauswertung {
   int n_gk = 0;   // GK examinations (number 3 and above) with at least 20 points
   int n_lk = 0;   // LK examinations (number 1 or 2) with at least 20 points
-  int summe = 0;  // examination points of all entries
+  std::int64_t summe = 0;  // examination points of all entries
   friend bool operator==(const Pruefungsauswertung&, const Pruefungsauswertung&) = default;
 };
 
@@ -23,7 +24,7 @@ Pruefungsauswertung pruefungen_auswerten(const std::vector<tAbiFach>& abifaecher
 bool pruefungen_ausreichend(const Pruefungsauswertung& auswertung);
 
 // The examination total of at least five entries, or 0 when the examinations do not suffice.
-int pruefungsergebnis(const std::vector<tAbiFach>& abifaecher);
+std::int64_t pruefungsergebnis(const std::vector<tAbiFach>& abifaecher);
 
 // The Abitur subjects with the points of every entry numbered `nr` replaced, as a set.
 std::vector<tAbiFach> abifaecher_mit_neuer_note(const tSchueler& s, int nr, const tAbiPunkte& punkte);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/report/pruef_ergebnis.hpp"
+#include "engine/checks/meldungen.hpp"
 
 namespace oberstufe {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/checks/meldungen.hpp"
 #include "engine/model/schueler.hpp"
-#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

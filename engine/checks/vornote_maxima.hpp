@@ -2,9 +2,9 @@
 // Upper limits of the courses counted for the overall qualification.
 #include <vector>
 
+#include "engine/checks/meldungen.hpp"
 #include "engine/model/schueler.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
-#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

@@ -2,10 +2,10 @@
 // Counts of a course list by kind, subject and half-year, kept up to date course by course,
 // so that the rules on counted courses can be asked cheaply inside the searches.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/model/kurs.hpp"
-#include "engine/queries/ganzzahl.hpp"
 
 namespace oberstufe {
 
@@ -16,7 +16,7 @@ struct KursZaehlung {
 
   int kurse = 0;
   std::array<int, arten> je_fachart{};
-  std::array<int, arten> punkte_je_fachart{};   // plain points, wrapping like 32-bit ints
+  std::array<std::int64_t, arten> punkte_je_fachart{};  // plain points, exact
   std::array<int, arten> defizite_je_fachart{};  // courses with 0 to 4 points
   std::array<int, faecher> je_fach{};
   std::array<std::array<int, semester>, faecher> je_fach_semester{};
@@ -25,7 +25,7 @@ struct KursZaehlung {
   void weg(const tKurs& k) { aendern(k, -1); }
 
   int fachart(tFachArt a) const { return je_fachart[ordinal(a)]; }
-  int punkte_fachart(tFachArt a) const { return punkte_je_fachart[ordinal(a)]; }
+  std::int64_t punkte_fachart(tFachArt a) const { return punkte_je_fachart[ordinal(a)]; }
   int defizite(tFachArt a) const { return defizite_je_fachart[ordinal(a)]; }
   int fach(tFach f) const { return je_fach[ordinal(f)]; }
   int fach_semester(tFach f, tSemester h) const { return je_fach_semester[ordinal(f)][ordinal(h)]; }
@@ -44,7 +44,7 @@ struct KursZaehlung {
     const auto a = ordinal(k.kurs_fachart);
     kurse += d;
     je_fachart[a] += d;
-    punkte_je_fachart[a] = plus32(punkte_je_fachart[a], mal32(d, k.kurs_punkte));
+    punkte_je_fachart[a] += std::int64_t{d} * k.kurs_punkte;
     if (0 <= k.kurs_punkte && k.kurs_punkte <= 4) defizite_je_fachart[a] += d;
     je_fach[ordinal(k.kurs_fach)] += d;
     je_fach_semester[ordinal(k.kurs_fach)][ordinal(k.kurs_semester)] += d;

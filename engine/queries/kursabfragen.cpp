@@ -2,7 +2,6 @@
 
 #include "engine/model/menge.hpp"
 #include "engine/model/semester_kette.hpp"
-#include "engine/queries/ganzzahl.hpp"
 
 namespace oberstufe {
 
@@ -110,16 +109,16 @@ int anzahl_fachart(tFachArt art, const std::vector<tKurs>& kurse) {
   return n;
 }
 
-int summe_punkte(const std::vector<tKurs>& kurse) {
-  int summe = 0;
-  for (const auto& k : kurse) summe = plus32(summe, k.kurs_punkte);
+std::int64_t summe_punkte(const std::vector<tKurs>& kurse) {
+  std::int64_t summe = 0;
+  for (const auto& k : kurse) summe += k.kurs_punkte;
   return summe;
 }
 
-int summe_punkte_fachart(tFachArt art, const std::vector<tKurs>& kurse) {
-  int summe = 0;
+std::int64_t summe_punkte_fachart(tFachArt art, const std::vector<tKurs>& kurse) {
+  std::int64_t summe = 0;
   for (const auto& k : kurse) {
-    if (k.kurs_fachart == art) summe = plus32(summe, k.kurs_punkte);
+    if (k.kurs_fachart == art) summe += k.kurs_punkte;
   }
   return summe;
 }

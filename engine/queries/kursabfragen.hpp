@@ -1,5 +1,6 @@
 #pragma once
 // Queries over one student's courses, languages and Abitur subjects.
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -28,11 +29,11 @@ std::vector<tKurs> kurse_mit_fachart_fach_semester(const std::vector<tKurs>& kur
                                                    tSemester semester);
 std::vector<tKurs> kurse_mit_semester(const std::vector<tKurs>& kurse, tSemester semester);
 
-// Counts and sums: every list entry counts, duplicates included.
+// Counts and sums: every list entry counts, duplicates included. Sums are exact in 64 bits.
 int anzahl_fach(tFach fach, const std::vector<tKurs>& kurse);
 int anzahl_fachart(tFachArt art, const std::vector<tKurs>& kurse);
-int summe_punkte(const std::vector<tKurs>& kurse);
-int summe_punkte_fachart(tFachArt art, const std::vector<tKurs>& kurse);
+std::int64_t summe_punkte(const std::vector<tKurs>& kurse);
+std::int64_t summe_punkte_fachart(tFachArt art, const std::vector<tKurs>& kurse);
 
 // Filters: keep list order and duplicates.
 std::vector<tKurs> kurse_punkte_zwischen(const std::vector<tKurs>& kurse, int lo, int hi);

@@ -15,7 +15,7 @@ constexpr std::string_view modus_besll = "\nAbiturmodus: BesLL";
 }  // namespace
 
 Ergebnisse abiturpruefung_block(const tSchueler& s) {
-  int punkte = pruefungsergebnis(s.schueler_abifaecher);
+  std::int64_t punkte = pruefungsergebnis(s.schueler_abifaecher);
   std::string_view modus = modus_normal;
   if (pruefungspunkte(1, s.schueler_besll) > 0) {
     // The special learning achievement takes the place of subject 5; on equal totals it is chosen.

@@ -20,8 +20,8 @@ Ergebnisse check_vornote_block(const tSchueler& s) {
   if (auswahl.empty()) return {tErg{erg_num, std::string(keine_angaben)}};
   auto meldungen = einbringung_vornote_alle_fehler(s, auswahl);
   if (!meldungen.empty()) return {tErg{erg_num, meldungs_text(praefix, std::move(meldungen))}};
-  const int gk = gk_punkte(auswahl);
-  const int lk = lk_punkte(auswahl);
+  const std::int64_t gk = gk_punkte(auswahl);
+  const std::int64_t lk = lk_punkte(auswahl);
   std::string text = "Einbringung Vornote: Ok\nEinbringung GK-Bereich: " + std::to_string(gk) +
                      "\nEinbringung LK-Bereich: " + std::to_string(lk) + "\nEinbringung Abiturzulassung: ";
   text += zulassung_text(gk, lk);

@@ -1,5 +1,6 @@
 #include "engine/checks/versetzung12.hpp"
 #include "engine/report/bloecke.hpp"
+#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

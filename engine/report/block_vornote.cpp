@@ -20,8 +20,8 @@ Ergebnisse vornote_block(const tSchueler& s) {
   const auto auswahl = vornote_auswahl(s);
   if (auswahl.empty()) return {tErg{9, std::string(keine_zulaessige_wahl)}};
 
-  const int gk = gk_punkte(auswahl);
-  const int lk = lk_punkte(auswahl);
+  const std::int64_t gk = gk_punkte(auswahl);
+  const std::int64_t lk = lk_punkte(auswahl);
   std::string text = "Kurse für die Gesamtqualifikation: ";
   text += kurse_text(auswahl);
   text += "\nPunktezahl im GK-Bereich: ";

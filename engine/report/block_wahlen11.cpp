@@ -1,6 +1,7 @@
 #include "engine/checks/kurswahl11.hpp"
 #include "engine/queries/kursabfragen.hpp"
 #include "engine/report/bloecke.hpp"
+#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

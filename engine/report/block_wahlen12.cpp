@@ -3,6 +3,7 @@
 #include "engine/checks/kurswahl12_13.hpp"
 #include "engine/queries/kursabfragen.hpp"
 #include "engine/report/bloecke.hpp"
+#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

@@ -2,14 +2,11 @@
 // The one way a check's messages become its result text.
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/checks/meldungen.hpp"
 #include "engine/model/erg.hpp"
 
 namespace oberstufe {
-
-// The messages of the violated rules; each points into a constant table of its check.
-using Meldungen = std::vector<std::string_view>;
 
 // The check's title texts: the Ok text and the prefix before the messages.
 struct PruefTitel {

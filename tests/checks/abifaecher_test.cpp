@@ -109,6 +109,12 @@ const std::vector<Fall> faelle = {
                         {12, -1, -1});
      },
      {}},
+    {"BesLL mit einer Summe jenseits von 32 Bit zaehlt",
+     [] {
+       return mit_besll({{1, F::f_Deutsch}, {2, F::f_Mathematik}, {3, F::f_Englisch}, {4, F::f_Geschichte}},
+                        {2147483647, 1, -1});
+     },
+     {}},
     {"BesLL mit 0 Punkten zaehlt nicht",
      [] {
        return mit_besll({{1, F::f_Deutsch}, {2, F::f_Mathematik}, {3, F::f_Englisch}, {4, F::f_Geschichte}},

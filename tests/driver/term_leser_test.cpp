@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "engine/model/kurs.hpp"
 #include "engine/model/semester.hpp"
 #include "engine/model/sprache.hpp"
+#include "textquelle.hpp"
 
 namespace oberstufe {
 namespace {
@@ -35,11 +35,11 @@ std::string ergebnis_text(const LeseErgebnis<T>& ergebnis) {
   }
 }
 
-// Reads `anzahl` terms in a row from the text, each as a T.
+// Reads `anzahl` terms in a row from the text, each as a T; after the text a read fails with `fehlernummer`.
 template <class T = std::string>
-std::vector<std::string> lesen(std::string_view eingabe, std::size_t anzahl) {
-  std::stringbuf puffer{std::string(eingabe)};
-  TermLeser leser(puffer);
+std::vector<std::string> lesen(std::string_view eingabe, std::size_t anzahl, int fehlernummer = 0) {
+  Textquelle quelle{std::string(eingabe), fehlernummer};
+  TermLeser leser(quelle);
   std::vector<std::string> ergebnisse;
   for (std::size_t i = 0; i < anzahl; ++i) ergebnisse.push_back(ergebnis_text(leser.term_lesen<T>()));
   return ergebnisse;
@@ -47,8 +47,8 @@ std::vector<std::string> lesen(std::string_view eingabe, std::size_t anzahl) {
 
 template <class T>
 T wert_lesen(std::string_view eingabe) {
-  std::stringbuf puffer{std::string(eingabe)};
-  TermLeser leser(puffer);
+  Textquelle quelle{std::string(eingabe)};
+  TermLeser leser(quelle);
   auto ergebnis = leser.term_lesen<T>();
   EXPECT_TRUE(std::holds_alternative<T>(ergebnis)) << eingabe << " -> " << ergebnis_text(ergebnis);
   return std::holds_alternative<T>(ergebnis) ? std::get<T>(ergebnis) : T{};
@@ -70,7 +70,8 @@ const std::string falsch = "term does not have the right type";
 const std::string ungebunden = "term is not ground";
 const std::string am_ende = "Syntax error at token `. ': unexpected token at start of (sub)term";
 
-std::string lesefehler_eingabe() { return std::string("I/O error: read failed: ") + std::strerror(EILSEQ); }
+std::string lesefehler(int fehlernummer) { return std::string("I/O error: read failed: ") + std::strerror(fehlernummer); }
+std::string lesefehler_eingabe() { return lesefehler(EILSEQ); }
 
 TEST(TermLeser, LexicalMessagesAndWhereReadingGoesOn) {
   using namespace std::string_literals;
@@ -156,6 +157,29 @@ TEST(TermLeser, IllegalCharactersAndInputErrors) {
        "cd. ",
        {"1: " + lesefehler_eingabe(), "1: " + falsch}},
   });
+}
+
+// A failed read is the input error of the term it falls in, and the input has ended after it.
+TEST(TermLeser, FailedRead) {
+  struct Lesefall {
+    std::string_view name;
+    std::string eingabe;  // read before the failure
+    int fehlernummer;
+    std::vector<std::string> erwartet;
+  };
+  const std::vector<Lesefall> faelle = {
+      {"at the start", "", EISDIR, {"1: " + lesefehler(EISDIR), "eof", "eof"}},
+      {"between terms, on the line it falls in", "\"a\".\n\n", EBADF, {"=a", "3: " + lesefehler(EBADF), "eof"}},
+      {"inside a string, which it ends", "\"a\". \"b\nc", EIO, {"=a", "1: " + lesefehler(EIO), "eof"}},
+      {"before a syntax error of its term", "f(a,\n b", EIO, {"2: " + lesefehler(EIO), "eof"}},
+      {"after a term without its full stop", "\"a\"", EIO, {"1: " + lesefehler(EIO), "eof"}},
+      {"inside a comment", "\"a\". % c", EIO, {"=a", "1: " + lesefehler(EIO), "eof"}},
+      {"inside a line number directive", "#12", EIO, {"1: " + lesefehler(EIO), "eof"}},
+      {"after a broken sequence, which comes first", "\"a\xC3", EIO, {"1: " + lesefehler_eingabe(), "eof"}},
+  };
+  for (const Lesefall& fall : faelle) {
+    EXPECT_EQ(lesen(fall.eingabe, fall.erwartet.size(), fall.fehlernummer), fall.erwartet) << fall.name;
+  }
 }
 
 TEST(TermLeser, ParserMessages) {
@@ -257,6 +281,9 @@ TEST(TermLeser, FullStopsCommentsAndLines) {
        {"1: Syntax error: invalid escape character", "3: " + am_ende}},
       {"string over lines keeps its line feeds", "\"ab\ncd\\\nef\". ", {"=ab\ncdef"}},
       {"directive", "#100\n. \n\n. ", {"100: " + am_ende, "102: " + am_ende}},
+      {"the count goes on past the largest directive",
+       "#2147483647\n\n\n. \n. ",
+       {"2147483649: " + am_ende, "2147483650: " + am_ende}},
       {"directive between tokens",
        "f(a,\n#7\nb c). ",
        {"7: Syntax error at token 'c': expected `,', `)', or operator"}},

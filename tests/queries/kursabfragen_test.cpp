@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
+#include "engine/queries/kurs_zaehlung.hpp"
 #include "testdaten.hpp"
 
 namespace oberstufe {
@@ -97,6 +101,23 @@ TEST(KursZaehlungen, CountsSumsAndFiltersKeepEveryEntry) {
   EXPECT_EQ(kurse_fach_fachart(k, F::f_Biologie, A::sGK), (std::vector<tKurs>{gk0, gk5, gk0}));
   EXPECT_EQ(kurse_in_semestern(k, {S::s13_1, S::s12_2}), (std::vector<tKurs>{lke, gk5, ohne}));
   EXPECT_TRUE(kurse_in_semestern(k, {}).empty());
+}
+
+// Sums are exact beyond the 32-bit range, also in a count updated course by course.
+TEST(KursZaehlungen, SumsAreExactIn64Bits) {
+  const auto gross = kurs(A::sGK, F::f_Biologie, S::s12_1, INT_MAX);
+  const auto klein = kurs(A::sGK, F::f_Biologie, S::s12_2, INT_MIN);
+  const std::vector<tKurs> k = {gross, gross, gross, kurs(A::sLK, F::f_Deutsch, S::s12_1, INT_MAX)};
+  EXPECT_EQ(summe_punkte(k), 4 * std::int64_t{INT_MAX});
+  EXPECT_EQ(summe_punkte_fachart(A::sGK, k), 3 * std::int64_t{INT_MAX});
+  KursZaehlung z = zaehlung(k);
+  EXPECT_EQ(z.punkte_fachart(A::sGK), 3 * std::int64_t{INT_MAX});
+  z.hinzu(klein);
+  z.hinzu(klein);
+  EXPECT_EQ(z.punkte_fachart(A::sGK), 3 * std::int64_t{INT_MAX} + 2 * std::int64_t{INT_MIN});
+  z.weg(gross);
+  EXPECT_EQ(z.punkte_fachart(A::sGK), 2 * std::int64_t{INT_MAX} + 2 * std::int64_t{INT_MIN});
+  EXPECT_EQ(z.punkte_fachart(A::sLK), INT_MAX);
 }
 
 TEST(SchuelerOhneFreiwilligeKurse, DropsThePairsOfTheGivenHalfYearsAndFormsACourseSet) {
