@@ -47,6 +47,7 @@ class Gruppentafel {
     for (std::uint32_t i = 0; i < gruppen_.size(); ++i) {
       const Gruppe& g = gruppen_[i];
       groesste_[g.paar] = std::max(groesste_[g.paar], g.kzahl);
+      groesste_ueberhaupt_ = std::max(groesste_ueberhaupt_, g.kzahl);
       auto& erste = erste_[k_.klasse(g.paar, g.kzahl)];
       if (erste == kein) erste = i;
     }
@@ -69,6 +70,7 @@ class Gruppentafel {
 
   // Per pair: its largest group, 0 without one (from `ordnen`).
   int groesste(std::size_t paar) const { return groesste_[paar]; }
+  int groesste_ueberhaupt() const { return groesste_ueberhaupt_; }
   // Per class: the number of its first group in the order, or kein (from `ordnen`).
   std::uint32_t erste(std::size_t klasse) const { return erste_[klasse]; }
 
@@ -88,6 +90,7 @@ class Gruppentafel {
   std::vector<Gruppe> gruppen_;
   std::vector<int> pool_;
   std::vector<int> groesste_;
+  int groesste_ueberhaupt_ = 0;
   std::vector<std::uint32_t> erste_;
 };
 

@@ -42,6 +42,7 @@ class Suche {
     s_.tafel.ordnen();
     grenzen_.vorbereiten();
     if (!wurzel_anlegen()) return {};
+    if (mit_schranken_ && !s_.je_ebene) mit_bekanntem_wert_beginnen();
     suchen();
     std::vector<tKurs> auswahl;
     if (!s_.gefunden) return auswahl;
@@ -76,6 +77,18 @@ class Suche {
     w.tafel = s_.tafel.stand();
     s_.liste_auswerten(w);
     return !s_.regeln.maxima_unzulaessig(w.fest);
+  }
+
+  // When every admissible leaf has the selection's number of courses (lists formed once), the
+  // search returns, of the leaves with the highest sum, the one its order reaches first, and its
+  // estimate and bounds only cut subtrees holding no leaf worth more than the best so far
+  // (vertreter.hpp). So it may start as if a leaf worth one point less than an admissible selection
+  // it knows had been found: a walk with that value finds the same leaf, cutting sooner. The known
+  // selection (any admissible one: a leaf of the tree that leaves out the dominating groups is worth
+  // as much) comes from the witness search.
+  void mit_bekanntem_wert_beginnen() {
+    const std::int64_t wert = grenzen_.wert_einer_wahl(s_.ebenen[0]);
+    if (wert > 0) s_.wert = wert - 1;
   }
 
   void blatt(const Ebene& e) {

@@ -121,36 +121,25 @@ class Suchschranken {
   // leaf below is P without such an X. Below the root the witness search is not asked any more once
   // its proofs have not paid for the steps spent on them.
   bool erreichbar(Ebene& e) {
-    const auto& paare = s_.k.paare();
-    const int spielraum = e.n - s_.mass.kurse;
-    kap_.assign(paare.size(), 0);
-    for (int a = 0; a < 2; ++a) {
-      for (int p : paare_der_art_[z(a)]) {
-        for (int j = std::min(s_.tafel.groesste(z(p)), spielraum); j >= 1 && kap_[z(p)] == 0; --j) {
-          if (s_.kopf_frei(e, static_cast<std::uint32_t>(p), j) != kein) kap_[z(p)] = j;
-        }
-        if (s_.lebend(e, p)) kap_[z(p)] = std::max(kap_[z(p)], std::min(e.lebend_groesste[z(p)], spielraum));
-      }
-    }
+    kapazitaeten(e);
     if (mit_mindestzahlen_ && !umfang_reicht(e)) return false;
     if (s_.tiefe > 0 && zeugen_guthaben_ <= 0) return true;
-    zeugen_.neu(paare.size());
-    for (int a = 0; a < 2; ++a) {
-      if (e.ueber[z(a)] == 0) continue;
-      for (int p : paare_der_art_[z(a)]) {
-        const int kap = kap_[z(p)];
-        if (kap == 0) continue;
-        zeugen_.kapazitaet(p, kap);
-        for (int c : paare[z(p)].kurse) {
-          if (s_.entfernbar_unten(e, c)) zeugen_.dazu(s_.k.kurs(c), p, a);
-        }
-      }
-    }
+    zeugen_vorbereiten(e);
     const long budget = s_.tiefe == 0 ? zeugen_wurzel : s_.tiefe <= 4 ? zeugen_flach : zeugen_tief;
     const std::int64_t grenze = e.summe - s_.wert;  // X must cost less than this
     const bool moeglich = zeugen_.moeglich(s_.regeln, s_.zaehl, e.ueber, grenze, budget);
     if (s_.tiefe > 0) zeugen_guthaben_ += moeglich ? -zeugen_.schritte() : budget - zeugen_.schritte();
     return moeglich;
+  }
+
+  // The points of some admissible leaf of the root frame, found by the witness search cheapest
+  // course first within a budget (each one found lowers the limit for the next); -1 when none is found.
+  std::int64_t wert_einer_wahl(Ebene& wurzel) {
+    constexpr long budget = 200000;
+    kapazitaeten(wurzel);
+    zeugen_vorbereiten(wurzel);
+    const std::int64_t kosten = zeugen_.billigster(s_.regeln, s_.zaehl, wurzel.ueber, budget);
+    return kosten < 0 ? -1 : wurzel.summe - kosten;
   }
 
   // Passes over the groups whose drop branch `kind_lohnt` would close by its cost alone, without
@@ -185,25 +174,70 @@ class Suchschranken {
   static constexpr long zeugen_flach = 10000;  // frames down to depth 4
   static constexpr long zeugen_tief = 1000;
 
-  // The cheapest removal of m = 0..ueber courses of a kind with one group per pair (each group at
-  // most as cheap as the cheapest remaining group of its pair and size), leaving out one pair.
+  // Per pair: the most courses one group of it that a leaf below the node may leave out holds.
+  void kapazitaeten(Ebene& e) {
+    const int spielraum = e.n - s_.mass.kurse;
+    kap_.assign(s_.k.paare().size(), 0);
+    for (int a = 0; a < 2; ++a) {
+      for (int p : paare_der_art_[z(a)]) {
+        for (int j = std::min(s_.tafel.groesste(z(p)), spielraum); j >= 1 && kap_[z(p)] == 0; --j) {
+          if (s_.kopf_frei(e, static_cast<std::uint32_t>(p), j) != kein) kap_[z(p)] = j;
+        }
+        if (s_.lebend(e, p)) kap_[z(p)] = std::max(kap_[z(p)], std::min(e.lebend_groesste[z(p)], spielraum));
+      }
+    }
+  }
+
+  // The witness search's courses: the sGK and sLK courses a leaf below may leave out, within the capacities.
+  void zeugen_vorbereiten(Ebene& e) {
+    const auto& paare = s_.k.paare();
+    zeugen_.neu(paare.size());
+    for (int a = 0; a < 2; ++a) {
+      if (e.ueber[z(a)] == 0) continue;
+      for (int p : paare_der_art_[z(a)]) {
+        const int kap = kap_[z(p)];
+        if (kap == 0) continue;
+        zeugen_.kapazitaet(p, kap);
+        for (int c : paare[z(p)].kurse) {
+          if (s_.entfernbar_unten(e, c)) zeugen_.dazu(s_.k.kurs(c), p, a);
+        }
+      }
+    }
+  }
+
+  // The cheapest removal of m courses of a kind with one group per pair (each group at most as cheap
+  // as the cheapest remaining group of its pair and size), leaving out one pair, for every m from
+  // ueber less the largest group up to ueber (what the bounds ask; other entries stay unendlich).
+  // A count from which the pairs still to come cannot reach that range is not followed.
   void kosten_ohne(Ebene& e, int a, int ohne) {
     const int m = e.ueber[z(a)];
+    const auto& paare = paare_der_art_[z(a)];
     dp_.assign(z(m + 1), unendlich);
     dp_[0] = 0;
-    for (int p : paare_der_art_[z(a)]) {
+    jmax_.assign(paare.size() + 1, 0);
+    for (std::size_t i = paare.size(); i-- > 0;) {
+      const int p = paare[i];
+      jmax_[i] = jmax_[i + 1] + (p == ohne ? 0 : std::min(m, s_.tafel.groesste(z(p))));
+    }
+    const int gefragt_ab = std::max(0, m - s_.tafel.groesste_ueberhaupt());
+    int erreicht = 0;  // the most courses the pairs so far can give
+    for (std::size_t i = 0; i < paare.size(); ++i) {
+      const int p = paare[i];
       if (p == ohne) continue;
       const int jmax = std::min(m, s_.tafel.groesste(z(p)));
       if (jmax < 1) continue;
+      const int von = std::max(0, gefragt_ab - jmax_[i]);  // below this, even every later group falls short
+      const int bis = std::min(m, erreicht);
       dp2_ = dp_;
       for (int j = 1; j <= jmax; ++j) {
         const std::int64_t pkt = s_.billigste(e, static_cast<std::uint32_t>(p), j, e.anfang + e.i, unendlich);
         if (pkt >= unendlich) continue;
-        for (int t = 0; t + j <= m; ++t) {
+        for (int t = von; t <= bis && t + j <= m; ++t) {
           if (dp_[z(t)] < unendlich) dp2_[z(t + j)] = std::min(dp2_[z(t + j)], dp_[z(t)] + pkt);
         }
       }
       dp_.swap(dp2_);
+      erreicht = std::min(m, erreicht + jmax);
     }
   }
 
@@ -419,6 +453,7 @@ class Suchschranken {
   std::array<std::vector<int>, 2> paare_der_art_;  // sGK and sLK pairs that have groups
   std::vector<std::int64_t> dp_;
   std::vector<std::int64_t> dp2_;
+  std::vector<int> jmax_;  // per position in the kind's pairs: the most courses it and the later ones give
 
   // The minimum rules as least counts per subject, where the rules tell them (for `umfang_reicht`).
   bool mit_mindestzahlen_ = false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/model/kurs.hpp"
@@ -41,6 +42,24 @@ class Zeugensuche {
   // `zaehl` and costs less than `grenze`; `zaehl` is the same again on return.
   bool moeglich(const R& regeln, KursZaehlung& zaehl, const std::array<int, 2>& soll, std::int64_t grenze,
                 long budget) {
+    beste_suchen_ = false;
+    return beginnen(regeln, zaehl, soll, grenze, budget);
+  }
+
+  // The cost of the cheapest such X found within the budget (each one found lowers the limit for
+  // the next), -1 when none was found.
+  std::int64_t billigster(const R& regeln, KursZaehlung& zaehl, const std::array<int, 2>& soll, long budget) {
+    beste_suchen_ = true;
+    bester_ = -1;
+    beginnen(regeln, zaehl, soll, std::numeric_limits<std::int64_t>::max(), budget);
+    return bester_;
+  }
+
+  long schritte() const { return schritte_; }
+
+ private:
+  bool beginnen(const R& regeln, KursZaehlung& zaehl, const std::array<int, 2>& soll, std::int64_t grenze,
+                long budget) {
     regeln_ = &regeln;
     zaehl_ = &zaehl;
     soll_ = soll;
@@ -66,9 +85,6 @@ class Zeugensuche {
     return zeuge(0, 0);
   }
 
-  long schritte() const { return schritte_; }
-
- private:
   struct Eintrag {
     const tKurs* kurs;
     int paar;
@@ -78,7 +94,7 @@ class Zeugensuche {
 
   // Decides the courses from position t on; `kosten` are the points of X so far.
   bool zeuge(std::size_t t, std::int64_t kosten) {
-    if (++schritte_ > budget_) return true;
+    if (++schritte_ > budget_) return !beste_suchen_;
     std::int64_t rest = 0;
     for (int a = 0; a < 2; ++a) {
       const int fehlt = soll_[z(a)] - hat_[z(a)];
@@ -90,7 +106,13 @@ class Zeugensuche {
       rest += praefix_[z(a)][z(r + fehlt)] - praefix_[z(a)][z(r)];
     }
     if (kosten + rest >= grenze_) return false;
-    if (hat_ == soll_) return !regeln_->maxima_unzulaessig(*zaehl_);
+    if (hat_ == soll_) {
+      if (regeln_->maxima_unzulaessig(*zaehl_)) return false;
+      if (!beste_suchen_) return true;
+      bester_ = kosten;
+      grenze_ = kosten;  // the next one must be cheaper
+      return false;
+    }
     const tKurs& c = *kurse_[t].kurs;
     const int p = kurse_[t].paar;
     const int a = art_[z(p)];
@@ -138,6 +160,8 @@ class Zeugensuche {
   std::int64_t grenze_ = 0;
   long budget_ = 0;
   long schritte_ = 0;
+  bool beste_suchen_ = false;
+  std::int64_t bester_ = -1;
 };
 
 }  // namespace oberstufe::auswahl_detail

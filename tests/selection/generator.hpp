@@ -226,6 +226,45 @@ inline tSchueler schueler(std::uint64_t saat, Profil profil) {
   return s;
 }
 
+// A record made for the FHR search of 12/2: several courses of one subject and kind in 12/1 and 12/2,
+// advanced courses also of kinds without a limit (sLKe, sAG), many deficits and few point values, so
+// that groups of different subjects tie and the deficit limits decide.
+inline tSchueler fhr_schueler(std::uint64_t saat) {
+  using enum tFach;
+  using enum tFachArt;
+  using enum tSemester;
+  Zufall z(saat * 104729 + 17);
+  tSchueler s;
+  s.schueler_name = "F" + std::to_string(saat);
+  s.schueler_sprachen = {tSprache{f_Englisch, 5, 1, 1}};
+  s.schueler_abifaecher = {tAbiFach{1, f_Mathematik, {}}, tAbiFach{2, f_Biologie, {}}};
+  const int tief = z.zahl(2, 5);      // points 1 .. tief are frequent
+  const int haeufig = z.zahl(30, 70);  // per cent of such courses
+  int position = 1;
+  const auto kurs = [&](tFachArt art, tFach fach, tSemester h) {
+    const int p = z.chance(haeufig) ? z.zahl(1, tief) : z.zahl(5, 15);
+    s.schueler_wahlen.push_back(tKurs{art, art == sGK ? 3 : 5, fach, h, p, position++});
+  };
+  const auto fach = [&](tFachArt art, tFach f, int lo, int hi) {
+    for (const tSemester h : {s12_1, s12_2}) {
+      for (int j = z.zahl(lo, hi); j > 0; --j) kurs(art, f, h);
+    }
+  };
+  for (const tSemester h : {s11_1, s11_2}) s.schueler_wahlen.push_back(tKurs{sGK, 3, f_Englisch, h, 9, position++});
+  fach(sGK, f_Deutsch, 1, 2);
+  fach(sGK, f_Englisch, 1, 2);
+  fach(sLK, f_Mathematik, 1, 2);
+  fach(sLK, f_Biologie, 1, 2);
+  fach(z.chance(50) ? sLKe : sAG, f_Physik, 0, 2);
+  fach(sGK, f_Geschichte, 1, 2);
+  fach(sGK, f_Recht, 0, 3);
+  fach(sGK, f_Erdkunde, 0, 2);
+  fach(sGK, f_Chemie, 0, 2);
+  fach(sGK, f_Musik, 0, 2);
+  if (z.chance(50)) fach(sLKe, f_Informatik, 1, 2);
+  return s;
+}
+
 // Many candidates of one subject and kind added to a student: k sGK courses of f_Recht (which no
 // minimum rule needs), with spread points, spread over 12/1 to 13/2; all of them with equal points;
 // split over f_Recht and f_Wirtschaftswissenschaft; or only in 13/1 and 13/2.

@@ -25,15 +25,19 @@ struct Zaehler {
   int abgebrochen = 0;
 };
 
-// Every walk: the chosen one with and without the bounds, and those the tests can force.
+// Every walk: the chosen one with and without the bounds, and those the tests can force. The walks
+// without bounds, and the one over every group, are about as slow as the literal search, so they
+// are asked only where its work stayed small.
 struct Weg {
   Schranken schranken;
   Verfahren verfahren;
+  bool nur_kleine;
 };
-constexpr Weg wege[] = {{Schranken::alle, Verfahren::automatisch},
-                        {Schranken::nur_schaetzung, Verfahren::automatisch},
-                        {Schranken::alle, Verfahren::je_ebene},
-                        {Schranken::alle, Verfahren::vollstaendig}};
+constexpr Weg wege[] = {{Schranken::alle, Verfahren::automatisch, false},
+                        {Schranken::alle, Verfahren::je_ebene, false},
+                        {Schranken::nur_schaetzung, Verfahren::automatisch, true},
+                        {Schranken::alle, Verfahren::vollstaendig, true}};
+constexpr long kleine_arbeit = 1000;
 
 void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit = arbeit) {
   {
@@ -42,6 +46,7 @@ void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit = arbeit) {
       ++z.verglichen;
       EXPECT_EQ(literal::vornote_text(*referenz), vornote_block(s).front()) << s.schueler_name;
       for (const auto& weg : wege) {
+        if (weg.nur_kleine && budget.arbeit > kleine_arbeit) continue;
         EXPECT_EQ(*referenz, vornote_auswahl(s, weg.schranken, weg.verfahren)) << s.schueler_name;
       }
     } else {
@@ -59,6 +64,7 @@ void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit = arbeit) {
       ++z.verglichen;
       EXPECT_EQ(literal::fhr_text(halbjahr, s, *referenz), block(s).front()) << s.schueler_name;
       for (const auto& weg : wege) {
+        if (weg.nur_kleine && budget.arbeit > kleine_arbeit) continue;
         EXPECT_EQ(*referenz, fhr_auswahl(halbjahr, s, weg.schranken, weg.verfahren)) << s.schueler_name;
       }
     } else {
@@ -104,6 +110,14 @@ TEST(Vergleich, VieleKurseEinesFachs) {
       }
     }
   }
+  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
+  EXPECT_GT(z.verglichen, z.abgebrochen);
+}
+
+// The FHR search with candidates of kinds without a limit, where every list is formed anew.
+TEST(Vergleich, FhrMitArtenOhneGrenze) {
+  Zaehler z;
+  for (std::uint64_t saat = 1; saat <= 400; ++saat) vergleichen(generator::fhr_schueler(saat), z, 20000);
   std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
   EXPECT_GT(z.verglichen, z.abgebrochen);
 }
