@@ -241,6 +241,72 @@ class Suchschranken {
     }
   }
 
+  // For each pair of the kind, `kosten_ohne` without that pair, at the counts from ueber less the
+  // largest group up to ueber, from one table of the pairs before it and one of the pairs after it:
+  // the cheapest removal without pair i leaves u courses to the pairs before i and the rest to
+  // those after i. Each table follows only counts from which the other can still reach that range.
+  void ohne_jedes(Ebene& e, int a) {
+    const int m = e.ueber[z(a)];
+    const auto& paare = paare_der_art_[z(a)];
+    const std::size_t n = paare.size();
+    const int J = s_.tafel.groesste_ueberhaupt();
+    const int gefragt_ab = std::max(0, m - J);
+    std::vector<int> jmax(n);
+    std::vector<int> vorher(n + 1, 0);  // the most courses the pairs before i give
+    for (std::size_t i = 0; i < n; ++i) {
+      jmax[i] = std::min(m, s_.tafel.groesste(z(paare[i])));
+      vorher[i + 1] = vorher[i] + jmax[i];
+    }
+    const auto kosten = [&](std::size_t i, int j) {
+      return s_.billigste(e, static_cast<std::uint32_t>(paare[i]), j, e.anfang + e.i, unendlich);
+    };
+    // One step of the table: the pair's groups added to the counts from `von` to `bis`.
+    const auto schritt = [&](const std::vector<std::int64_t>& alt, std::vector<std::int64_t>& neu, std::size_t i,
+                             int von, int bis) {
+      neu = alt;
+      for (int j = 1; j <= jmax[i]; ++j) {
+        const std::int64_t pkt = kosten(i, j);
+        if (pkt >= unendlich) continue;
+        for (int t = std::max(von, 0); t <= bis && t + j <= m; ++t) {
+          if (alt[z(t)] < unendlich) neu[z(t + j)] = std::min(neu[z(t + j)], alt[z(t)] + pkt);
+        }
+      }
+    };
+    auto& vor_tafel = vorn_;
+    auto& nach_tafel = hinten_;
+    vor_tafel.assign(n + 1, {});
+    nach_tafel.assign(n + 2, {});
+    vor_tafel[0].assign(z(m + 1), unendlich);
+    vor_tafel[0][0] = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const int nachher = vorher[n] - vorher[i + 1];
+      schritt(vor_tafel[i], vor_tafel[i + 1], i, gefragt_ab - nachher - jmax[i], std::min(m, vorher[i]));
+    }
+    nach_tafel[n].assign(z(m + 1), unendlich);
+    nach_tafel[n][0] = 0;
+    for (std::size_t i = n; i-- > 0;) {
+      schritt(nach_tafel[i + 1], nach_tafel[i], i, gefragt_ab - vorher[i], std::min(m, vorher[n] - vorher[i + 1]));
+    }
+    ohne_ab_[z(a)] = gefragt_ab;
+    auto& ohne = ohne_[z(a)];
+    ohne.assign(n, std::vector<std::int64_t>(z(m - gefragt_ab + 1), unendlich));
+    paar_stelle_.resize(s_.k.paare().size());
+    for (std::size_t i = 0; i < n; ++i) {
+      paar_stelle_[z(paare[i])] = i;
+      const auto& links = vor_tafel[i];
+      const auto& rechts = nach_tafel[i + 1];
+      const int links_bis = std::min(m, vorher[i]);
+      const int rechts_bis = vorher[n] - vorher[i + 1];
+      for (int t = gefragt_ab; t <= m; ++t) {
+        std::int64_t best = unendlich;
+        for (int u = std::max(0, t - rechts_bis); u <= std::min(t, links_bis); ++u) {
+          if (links[z(u)] < unendlich && rechts[z(t - u)] < unendlich) best = std::min(best, links[z(u)] + rechts[z(t - u)]);
+        }
+        ohne[i][z(t - gefragt_ab)] = best;
+      }
+    }
+  }
+
   const std::vector<std::int64_t>& kosten_ohne_anker(Ebene& e, int a, int anker) {
     Kosten& k = e.kosten[z(a)];
     if (!k.anker_gueltig || k.anker != anker) {
@@ -294,6 +360,7 @@ class Suchschranken {
     std::array<std::int64_t, 2> voll{};
     for (int a = 0; a < 2; ++a) voll[z(a)] = e.ueber[z(a)] == 0 ? 0 : kosten_voll(e, a, keines);
     e.schwelle.assign(s_.k.klassen(), unendlich);
+    std::array<bool, 2> ohne_jedes_da{};
     for (std::size_t p = 0; p < paare.size(); ++p) {
       const auto paar = static_cast<std::uint32_t>(p);
       const int ga = paare[p].art_nr;
@@ -304,17 +371,13 @@ class Suchschranken {
       }
       const int b = 1 - ga;
       const std::int64_t andere = voll[z(b)];
-      bool dp_da = false;
+      if (!ohne_jedes_da[z(ga)]) {
+        ohne_jedes(e, ga);
+        ohne_jedes_da[z(ga)] = true;
+      }
       for (int j = 1; j <= groessen; ++j) {
         const int m = std::max(0, e.ueber[z(ga)] - j);
-        std::int64_t eigene = 0;
-        if (m > 0) {
-          if (!dp_da) {
-            kosten_ohne(e, ga, static_cast<int>(p));
-            dp_da = true;
-          }
-          eigene = dp_[z(m)];
-        }
+        const std::int64_t eigene = m > 0 ? ohne_[z(ga)][paar_stelle_[p]][z(m - ohne_ab_[z(ga)])] : 0;
         // Dead at any points when the rest of its kind cannot be removed at all.
         e.schwelle[s_.k.klasse(paar, j)] = eigene >= unendlich || andere >= unendlich
                                                ? std::numeric_limits<std::int64_t>::min()
@@ -454,6 +517,11 @@ class Suchschranken {
   std::vector<std::int64_t> dp_;
   std::vector<std::int64_t> dp2_;
   std::vector<int> jmax_;  // per position in the kind's pairs: the most courses it and the later ones give
+  std::vector<std::vector<std::int64_t>> vorn_;    // cheapest removals by the pairs before each one
+  std::vector<std::vector<std::int64_t>> hinten_;  // ... and by the pairs from each one on
+  std::array<std::vector<std::vector<std::int64_t>>, 2> ohne_;  // per kind and pair: kosten_ohne from ohne_ab_ on
+  std::array<int, 2> ohne_ab_{};
+  std::vector<std::size_t> paar_stelle_;  // per pair: its place among the pairs of its kind
 
   // The minimum rules as least counts per subject, where the rules tell them (for `umfang_reicht`).
   bool mit_mindestzahlen_ = false;

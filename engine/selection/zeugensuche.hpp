@@ -82,6 +82,10 @@ class Zeugensuche {
       for (int b = 0; b < 2; ++b) rang_[z(b)][t + 1] = rang_[z(b)][t] + (b == a ? 1 : 0);
       praefix_[z(a)].push_back(praefix_[z(a)].back() + kurse_[t].kurs->kurs_punkte);
     }
+    // The courses no X takes stay in the list whatever X is.
+    bleibt_ = zaehl;
+    for (const auto& e : kurse_) bleibt_.weg(*e.kurs);
+    if (regeln.maxima_unzulaessig(bleibt_)) return false;
     return zeuge(0, 0);
   }
 
@@ -136,9 +140,14 @@ class Zeugensuche {
       zaehl_->hinzu(c);
     }
     if (!gefunden) {
-      kapazitaet_[z(a)] += beitrag();
-      gefunden = zeuge(t + 1, kosten);
-      kapazitaet_[z(a)] -= beitrag();
+      // A kept course stays in every X below; the upper limits ask for "at most".
+      bleibt_.hinzu(c);
+      if (!regeln_->maxima_unzulaessig(bleibt_)) {
+        kapazitaet_[z(a)] += beitrag();
+        gefunden = zeuge(t + 1, kosten);
+        kapazitaet_[z(a)] -= beitrag();
+      }
+      bleibt_.weg(c);
     }
     ++rest_[z(p)];
     kapazitaet_[z(a)] += beitrag();
@@ -147,6 +156,7 @@ class Zeugensuche {
 
   const R* regeln_ = nullptr;
   KursZaehlung* zaehl_ = nullptr;
+  KursZaehlung bleibt_;  // the list less the courses that X may still take
   std::vector<Eintrag> kurse_;  // cheapest first
   std::vector<int> kap_;        // per pair: how many of its courses X may hold
   std::vector<int> weg_;        // per pair: its courses in X
