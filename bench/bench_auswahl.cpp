@@ -1,11 +1,11 @@
-// The four selection steps on fixed generated students, with and without the bounds of the search,
-// and the growth of the overall-qualification search with the candidates of one subject and kind.
+// The four selection steps on fixed generated students, with and without the bounds of the search;
+// their growth with the candidates of one subject and kind, in the shapes that make the groups grow
+// fastest; and a record of 3,000 random courses.
 //
 // Per step and set of students the counters give the median and the worst time of one record
-// (the fastest of three runs per record). Without the bounds some records take minutes, so there
-// each record runs once in a child process that is stopped after a time limit (`ueber_grenze`
-// counts them; their time counts as the limit). The growth table runs each size the same way and
-// shows where the search stops finishing within a second.
+// (the fastest of three runs per record). Where a record may take long, each record runs once in a
+// child process that is stopped after a time limit (`ueber_grenze` counts them; their time counts as
+// the limit), which also reports the memory the step added (`zusatz_mb`, from the peak resident size).
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,11 +15,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "engine/checks/einbringung_vornote.hpp"
 #include "engine/selection/fhr_auswahl.hpp"
 #include "engine/selection/vornote_auswahl.hpp"
 #include "selection/generator.hpp"
@@ -60,43 +62,71 @@ double sekunden_seit(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Runs the function in a child process; its time in seconds, or a negative value when it did not
-// end within the limit.
+// The resident size (VmRSS) or its peak (VmHWM) of this process, in MB.
+double speicher_mb(const char* feld) {
+  std::ifstream status("/proc/self/status");
+  std::string zeile;
+  while (std::getline(status, zeile)) {
+    if (zeile.rfind(feld, 0) == 0) return std::stod(zeile.substr(std::strlen(feld) + 1)) / 1024.0;
+  }
+  return 0;
+}
+
+struct Messung {
+  double sekunden = -1;  // negative: not finished within the limit
+  double zusatz_mb = 0;  // the peak resident size above the size at the start
+};
+
+// Runs the function in a child process with a time limit.
 template <class F>
-double mit_zeitgrenze(F&& f, double grenze) {
+Messung mit_zeitgrenze(F&& f, double grenze) {
   int rohr[2];
-  if (pipe(rohr) != 0) return -2;
+  if (pipe(rohr) != 0) return {};
   const pid_t kind = fork();
-  if (kind < 0) return -2;
+  if (kind < 0) return {};
   if (kind == 0) {
     close(rohr[0]);
-    const double t = f();
-    const ssize_t geschrieben = write(rohr[1], &t, sizeof t);
-    _exit(geschrieben == sizeof t ? 0 : 1);
+    const double vorher = speicher_mb("VmRSS:");
+    Messung m;
+    m.sekunden = f();
+    m.zusatz_mb = speicher_mb("VmHWM:") - vorher;
+    const ssize_t geschrieben = write(rohr[1], &m, sizeof m);
+    _exit(geschrieben == sizeof m ? 0 : 1);
   }
   close(rohr[1]);
   pollfd p{rohr[0], POLLIN, 0};
-  double t = -1;
-  if (poll(&p, 1, static_cast<int>(grenze * 1000)) > 0 && read(rohr[0], &t, sizeof t) != sizeof t) t = -2;
-  if (t < 0) kill(kind, SIGKILL);
+  Messung m;
+  if (poll(&p, 1, static_cast<int>(grenze * 1000)) <= 0 || read(rohr[0], &m, sizeof m) != sizeof m) m = Messung{};
+  if (m.sekunden < 0) kill(kind, SIGKILL);
   waitpid(kind, nullptr, 0);
   close(rohr[0]);
-  return t;
+  return m;
+}
+
+double ein_lauf(Schritt schritt, const tSchueler& s, Schranken schranken) {
+  const auto t0 = std::chrono::steady_clock::now();
+  auto auswahl = schritt.auswahl(s, schranken);
+  benchmark::DoNotOptimize(auswahl);
+  return sekunden_seit(t0);
 }
 
 // The fastest of three runs.
 double schnellster_lauf(Schritt schritt, const tSchueler& s, Schranken schranken) {
   double beste = std::numeric_limits<double>::infinity();
-  for (int j = 0; j < 3; ++j) {
-    const auto t0 = std::chrono::steady_clock::now();
-    auto auswahl = schritt.auswahl(s, schranken);
-    benchmark::DoNotOptimize(auswahl);
-    beste = std::min(beste, sekunden_seit(t0));
-  }
+  for (int j = 0; j < 3; ++j) beste = std::min(beste, ein_lauf(schritt, s, schranken));
   return beste;
 }
 
 constexpr double grenze_je_datensatz = 1.0;
+
+void zaehler_setzen(benchmark::State& state, std::vector<double>& zeiten, int ueber, double zusatz_mb) {
+  std::sort(zeiten.begin(), zeiten.end());
+  state.counters["median_ms"] = zeiten[zeiten.size() / 2] * 1e3;
+  state.counters["worst_ms"] = zeiten.back() * 1e3;
+  state.counters["records"] = static_cast<double>(zeiten.size());
+  state.counters["ueber_grenze"] = ueber;
+  if (zusatz_mb > 0) state.counters["zusatz_mb"] = zusatz_mb;
+}
 
 void je_datensatz(benchmark::State& state, Schritt schritt, generator::Profil profil, Schranken schranken) {
   const auto& alle = schueler(profil);
@@ -110,64 +140,86 @@ void je_datensatz(benchmark::State& state, Schritt schritt, generator::Profil pr
         zeiten.push_back(schnellster_lauf(schritt, s, schranken));
         continue;
       }
-      const double t = mit_zeitgrenze(
-          [&] {
-            const auto t0 = std::chrono::steady_clock::now();
-            auto auswahl = schritt.auswahl(s, schranken);
-            benchmark::DoNotOptimize(auswahl);
-            return sekunden_seit(t0);
-          },
-          grenze_je_datensatz);
-      if (t < 0) ++ueber;
-      zeiten.push_back(t < 0 ? grenze_je_datensatz : t);
+      const Messung m = mit_zeitgrenze([&] { return ein_lauf(schritt, s, schranken); }, grenze_je_datensatz);
+      if (m.sekunden < 0) ++ueber;
+      zeiten.push_back(m.sekunden < 0 ? grenze_je_datensatz : m.sekunden);
     }
   }
-  std::sort(zeiten.begin(), zeiten.end());
-  state.counters["median_ms"] = zeiten[zeiten.size() / 2] * 1e3;
-  state.counters["worst_ms"] = zeiten.back() * 1e3;
-  state.counters["records"] = static_cast<double>(zeiten.size());
-  state.counters["ueber_grenze"] = ueber;
+  zaehler_setzen(state, zeiten, ueber, 0);
 }
 
-// A realistic student whose candidates are admissible, with k more sGK candidates of f_Informatik spread
-// over 12/1 to 13/2 (points 5 to 15 from a fixed sequence); none of them is needed by a minimum rule.
-tSchueler mit_vielen_kursen(int k) {
-  tSchueler s;
-  for (std::uint64_t saat = 1;; ++saat) {
-    s = generator::schueler(saat, generator::Profil::realistisch);
-    const auto kandidaten = qualikurse(s, s.schueler_wahlen);
-    bool informatik = false;
-    for (const auto& c : s.schueler_wahlen) informatik = informatik || c.kurs_fach == tFach::f_Informatik;
-    if (!informatik && kandidaten.size() >= 34 && kandidaten.size() <= 38 && !vornote_auswahl(s).empty()) break;
+// Realistic students whose selections are all admissible, with no candidates of kinds without a
+// limit; with `andere`, two sAG courses of f_Sonstige in each half-year of 12/1 to 13/2 as well, so
+// that the FHR search meets candidates of a kind without a limit.
+std::vector<tSchueler> grundschueler(bool andere) {
+  constexpr int anzahl = 8;
+  std::vector<tSchueler> alle;
+  for (std::uint64_t saat = 1; alle.size() < anzahl; ++saat) {
+    tSchueler s = generator::schueler(saat, generator::Profil::realistisch);
+    const bool ohne_andere = std::all_of(s.schueler_wahlen.begin(), s.schueler_wahlen.end(), [](const tKurs& k) {
+      return k.kurs_semester < tSemester::s12_1 || k.kurs_fachart == tFachArt::sGK || k.kurs_fachart == tFachArt::sLK;
+    });
+    if (!ohne_andere || vornote_auswahl(s).empty() || fhr_auswahl(tSemester::s13_1, s).empty()) continue;
+    if (andere) {
+      int position = 500;
+      for (const auto h : {tSemester::s12_1, tSemester::s12_2, tSemester::s13_1, tSemester::s13_2}) {
+        for (int p : {10, 11}) s.schueler_wahlen.push_back(tKurs{tFachArt::sAG, 2, tFach::f_Sonstige, h, p, position++});
+      }
+    }
+    alle.push_back(std::move(s));
   }
-  constexpr tSemester halbjahre[] = {tSemester::s12_1, tSemester::s12_2, tSemester::s13_1, tSemester::s13_2};
-  generator::Zufall z(4711);
-  for (int j = 0; j < k; ++j) {
-    s.schueler_wahlen.push_back(tKurs{tFachArt::sGK, 3, tFach::f_Informatik, halbjahre[j % 4], z.zahl(5, 15), 900 + j});
+  return alle;
+}
+
+constexpr double grenze_wachstum = 1.0;
+
+// k more sGK candidates of one subject and kind in the given shape, added to each student: per step
+// the worst time of a record (each run once, in a child stopped after the limit).
+void wachstum(benchmark::State& state, generator::Form form, bool andere, Schritt schritt) {
+  const int k = static_cast<int>(state.range(0));
+  static const std::vector<tSchueler> ohne = grundschueler(false);
+  static const std::vector<tSchueler> mit = grundschueler(true);
+  std::vector<double> zeiten;
+  int ueber = 0;
+  double zusatz = 0;
+  for (auto _ : state) {
+    zeiten.clear();
+    ueber = 0;
+    std::uint64_t saat = 1;
+    for (tSchueler s : andere ? mit : ohne) {
+      generator::mit_vielen(s, form, k, saat++);
+      const Messung m = mit_zeitgrenze([&] { return ein_lauf(schritt, s, Schranken::alle); }, grenze_wachstum);
+      if (m.sekunden < 0) ++ueber;
+      zeiten.push_back(m.sekunden < 0 ? grenze_wachstum : m.sekunden);
+      zusatz = std::max(zusatz, m.zusatz_mb);
+    }
+  }
+  zaehler_setzen(state, zeiten, ueber, zusatz);
+}
+
+// A realistic student with 3,000 courses of random kind, hours, subject, half-year, points (-1 to
+// 15) and position added; with `nur_gk_lk` only of the kinds sGK and sLK.
+tSchueler zufallsschueler(bool nur_gk_lk) {
+  tSchueler s = generator::schueler(1, generator::Profil::realistisch);
+  generator::Zufall z(78);
+  for (int i = 0; i < 3000; ++i) {
+    s.schueler_wahlen.push_back(tKurs{static_cast<tFachArt>(z.zahl(0, nur_gk_lk ? 1 : 7)), z.zahl(1, 5),
+                                      static_cast<tFach>(z.zahl(0, 36)), static_cast<tSemester>(z.zahl(0, 12)),
+                                      z.zahl(-1, 15), 2000 + i});
   }
   return s;
 }
 
-// A size of the growth table counts as finishing when it ends within this limit.
-constexpr double grenze_wachstum = 1.0;
+constexpr double grenze_zufall = 30.0;
 
-void wachstum(benchmark::State& state, Schranken schranken) {
-  const int k = static_cast<int>(state.range(0));
-  const tSchueler s = mit_vielen_kursen(k);
-  double t = 0;
+void zufall(benchmark::State& state, bool nur_gk_lk, Schritt schritt) {
+  const tSchueler s = zufallsschueler(nur_gk_lk);
+  Messung m;
   for (auto _ : state) {
-    t = mit_zeitgrenze(
-        [&] {
-          const auto t0 = std::chrono::steady_clock::now();
-          auto auswahl = vornote_auswahl(s, schranken);
-          benchmark::DoNotOptimize(auswahl);
-          return sekunden_seit(t0);
-        },
-        grenze_wachstum);
-    state.SetIterationTime(t > 0 ? t : grenze_wachstum);
+    m = mit_zeitgrenze([&] { return ein_lauf(schritt, s, Schranken::alle); }, grenze_zufall);
   }
-  state.counters["candidates"] = static_cast<double>(qualikurse(s, s.schueler_wahlen).size());
-  state.counters["ms"] = t > 0 ? t * 1e3 : -1;  // -1: not finished within the limit
+  state.counters["ms"] = m.sekunden < 0 ? -1 : m.sekunden * 1e3;  // -1: not finished within the limit
+  state.counters["zusatz_mb"] = m.zusatz_mb;
 }
 
 const bool angemeldet = [] {
@@ -183,13 +235,30 @@ const bool angemeldet = [] {
       }
     }
   }
-  for (auto schranken : {Schranken::nur_schaetzung, Schranken::alle}) {
-    benchmark::RegisterBenchmark(schranken == Schranken::alle ? "Wachstum/mit_schranken" : "Wachstum/nur_schaetzung",
-                                 wachstum, schranken)
-        ->DenseRange(4, 20, 4)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+  struct Gestalt {
+    const char* name;
+    generator::Form form;
+  };
+  constexpr Gestalt gestalten[] = {{"gestreut", generator::Form::gestreut},
+                                   {"gleich", generator::Form::gleich},
+                                   {"zwei_faecher", generator::Form::zwei_faecher},
+                                   {"spaet", generator::Form::spaet}};
+  for (const auto& gestalt : gestalten) {
+    for (const bool andere : {false, true}) {
+      for (const auto& schritt : schritte) {
+        const std::string name = std::string("Wachstum/") + gestalt.name + (andere ? "/mit_sAG/" : "/") + schritt.name;
+        benchmark::RegisterBenchmark(name.c_str(), wachstum, gestalt.form, andere, schritt)
+            ->Arg(12)->Arg(16)->Arg(20)->Arg(24)->Arg(32)->Arg(48)->Arg(64)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+      }
+    }
+  }
+  for (const bool nur_gk_lk : {false, true}) {
+    for (const auto& schritt : schritte) {
+      const std::string name = std::string("Zufall3000/") + (nur_gk_lk ? "nur_sGK_sLK/" : "alle_Arten/") + schritt.name;
+      benchmark::RegisterBenchmark(name.c_str(), zufall, nur_gk_lk, schritt)->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
   }
   return true;
 }();

@@ -21,12 +21,11 @@
 #include <vector>
 
 #include "engine/checks/einbringung_vornote.hpp"
+#include "engine/selection/kostentafel.hpp"
 #include "engine/selection/suchstand.hpp"
 #include "engine/selection/zeugensuche.hpp"
 
 namespace oberstufe::auswahl_detail {
-
-inline constexpr std::int64_t unendlich = std::numeric_limits<std::int64_t>::max() / 4;
 
 template <AuswahlRegeln R>
 class Suchschranken {
@@ -208,103 +207,43 @@ class Suchschranken {
   // The cheapest removal of m courses of a kind with one group per pair (each group at most as cheap
   // as the cheapest remaining group of its pair and size), leaving out one pair, for every m from
   // ueber less the largest group up to ueber (what the bounds ask; other entries stay unendlich).
-  // A count from which the pairs still to come cannot reach that range is not followed.
   void kosten_ohne(Ebene& e, int a, int ohne) {
-    const int m = e.ueber[z(a)];
+    const int m = kosten_lesen(e, a);
     const auto& paare = paare_der_art_[z(a)];
-    dp_.assign(z(m + 1), unendlich);
-    dp_[0] = 0;
-    jmax_.assign(paare.size() + 1, 0);
-    for (std::size_t i = paare.size(); i-- > 0;) {
-      const int p = paare[i];
-      jmax_[i] = jmax_[i + 1] + (p == ohne ? 0 : std::min(m, s_.tafel.groesste(z(p))));
-    }
-    const int gefragt_ab = std::max(0, m - s_.tafel.groesste_ueberhaupt());
-    int erreicht = 0;  // the most courses the pairs so far can give
-    for (std::size_t i = 0; i < paare.size(); ++i) {
-      const int p = paare[i];
-      if (p == ohne) continue;
-      const int jmax = std::min(m, s_.tafel.groesste(z(p)));
-      if (jmax < 1) continue;
-      const int von = std::max(0, gefragt_ab - jmax_[i]);  // below this, even every later group falls short
-      const int bis = std::min(m, erreicht);
-      dp2_ = dp_;
-      for (int j = 1; j <= jmax; ++j) {
-        const std::int64_t pkt = s_.billigste(e, static_cast<std::uint32_t>(p), j, e.anfang + e.i, unendlich);
-        if (pkt >= unendlich) continue;
-        for (int t = von; t <= bis && t + j <= m; ++t) {
-          if (dp_[z(t)] < unendlich) dp2_[z(t + j)] = std::min(dp2_[z(t + j)], dp_[z(t)] + pkt);
-        }
-      }
-      dp_.swap(dp2_);
-      erreicht = std::min(m, erreicht + jmax);
-    }
+    const int ohne_stelle = static_cast<int>(std::find(paare.begin(), paare.end(), ohne) - paare.begin());
+    tafel_ohne(m, std::max(0, m - s_.tafel.groesste_ueberhaupt()), jmax_, kosten_je(), ohne_stelle, dp_, dp2_);
   }
 
-  // For each pair of the kind, `kosten_ohne` without that pair, at the counts from ueber less the
-  // largest group up to ueber, from one table of the pairs before it and one of the pairs after it:
-  // the cheapest removal without pair i leaves u courses to the pairs before i and the rest to
-  // those after i. Each table follows only counts from which the other can still reach that range.
+  // For each pair of the kind, `kosten_ohne` without that pair, from `ohne_ab_` on.
   void ohne_jedes(Ebene& e, int a) {
+    const int m = kosten_lesen(e, a);
+    ohne_ab_[z(a)] = std::max(0, m - s_.tafel.groesste_ueberhaupt());
+    tafeln_ohne_jedes(m, ohne_ab_[z(a)], jmax_, kosten_je(), ohne_[z(a)]);
+    const auto& paare = paare_der_art_[z(a)];
+    paar_stelle_.resize(s_.k.paare().size());
+    for (std::size_t i = 0; i < paare.size(); ++i) paar_stelle_[z(paare[i])] = i;
+  }
+
+  // The cheapest group of each pair of the kind and size at the node, in `kosten_` (and the sizes
+  // in `jmax_`); the number of courses to remove.
+  int kosten_lesen(Ebene& e, int a) {
     const int m = e.ueber[z(a)];
     const auto& paare = paare_der_art_[z(a)];
-    const std::size_t n = paare.size();
-    const int J = s_.tafel.groesste_ueberhaupt();
-    const int gefragt_ab = std::max(0, m - J);
-    std::vector<int> jmax(n);
-    std::vector<int> vorher(n + 1, 0);  // the most courses the pairs before i give
-    for (std::size_t i = 0; i < n; ++i) {
-      jmax[i] = std::min(m, s_.tafel.groesste(z(paare[i])));
-      vorher[i + 1] = vorher[i] + jmax[i];
-    }
-    const auto kosten = [&](std::size_t i, int j) {
-      return s_.billigste(e, static_cast<std::uint32_t>(paare[i]), j, e.anfang + e.i, unendlich);
-    };
-    // One step of the table: the pair's groups added to the counts from `von` to `bis`.
-    const auto schritt = [&](const std::vector<std::int64_t>& alt, std::vector<std::int64_t>& neu, std::size_t i,
-                             int von, int bis) {
-      neu = alt;
-      for (int j = 1; j <= jmax[i]; ++j) {
-        const std::int64_t pkt = kosten(i, j);
-        if (pkt >= unendlich) continue;
-        for (int t = std::max(von, 0); t <= bis && t + j <= m; ++t) {
-          if (alt[z(t)] < unendlich) neu[z(t + j)] = std::min(neu[z(t + j)], alt[z(t)] + pkt);
-        }
-      }
-    };
-    auto& vor_tafel = vorn_;
-    auto& nach_tafel = hinten_;
-    vor_tafel.assign(n + 1, {});
-    nach_tafel.assign(n + 2, {});
-    vor_tafel[0].assign(z(m + 1), unendlich);
-    vor_tafel[0][0] = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const int nachher = vorher[n] - vorher[i + 1];
-      schritt(vor_tafel[i], vor_tafel[i + 1], i, gefragt_ab - nachher - jmax[i], std::min(m, vorher[i]));
-    }
-    nach_tafel[n].assign(z(m + 1), unendlich);
-    nach_tafel[n][0] = 0;
-    for (std::size_t i = n; i-- > 0;) {
-      schritt(nach_tafel[i + 1], nach_tafel[i], i, gefragt_ab - vorher[i], std::min(m, vorher[n] - vorher[i + 1]));
-    }
-    ohne_ab_[z(a)] = gefragt_ab;
-    auto& ohne = ohne_[z(a)];
-    ohne.assign(n, std::vector<std::int64_t>(z(m - gefragt_ab + 1), unendlich));
-    paar_stelle_.resize(s_.k.paare().size());
-    for (std::size_t i = 0; i < n; ++i) {
-      paar_stelle_[z(paare[i])] = i;
-      const auto& links = vor_tafel[i];
-      const auto& rechts = nach_tafel[i + 1];
-      const int links_bis = std::min(m, vorher[i]);
-      const int rechts_bis = vorher[n] - vorher[i + 1];
-      for (int t = gefragt_ab; t <= m; ++t) {
-        std::int64_t best = unendlich;
-        for (int u = std::max(0, t - rechts_bis); u <= std::min(t, links_bis); ++u) {
-          if (links[z(u)] < unendlich && rechts[z(t - u)] < unendlich) best = std::min(best, links[z(u)] + rechts[z(t - u)]);
-        }
-        ohne[i][z(t - gefragt_ab)] = best;
+    jmax_.assign(paare.size(), 0);
+    kosten_.clear();
+    for (std::size_t i = 0; i < paare.size(); ++i) {
+      jmax_[i] = std::min(m, s_.tafel.groesste(z(paare[i])));
+      for (int j = 1; j <= jmax_[i]; ++j) {
+        kosten_.push_back(s_.billigste(e, static_cast<std::uint32_t>(paare[i]), j, e.anfang + e.i, unendlich));
       }
     }
+    kosten_anfang_.assign(paare.size() + 1, 0);
+    for (std::size_t i = 0; i < paare.size(); ++i) kosten_anfang_[i + 1] = kosten_anfang_[i] + z(jmax_[i]);
+    return m;
+  }
+
+  auto kosten_je() const {
+    return [this](int i, int j) { return kosten_[kosten_anfang_[z(i)] + z(j - 1)]; };
   }
 
   const std::vector<std::int64_t>& kosten_ohne_anker(Ebene& e, int a, int anker) {
@@ -516,9 +455,9 @@ class Suchschranken {
   std::array<std::vector<int>, 2> paare_der_art_;  // sGK and sLK pairs that have groups
   std::vector<std::int64_t> dp_;
   std::vector<std::int64_t> dp2_;
-  std::vector<int> jmax_;  // per position in the kind's pairs: the most courses it and the later ones give
-  std::vector<std::vector<std::int64_t>> vorn_;    // cheapest removals by the pairs before each one
-  std::vector<std::vector<std::int64_t>> hinten_;  // ... and by the pairs from each one on
+  std::vector<int> jmax_;                  // per pair of the kind: the largest group a removal may take
+  std::vector<std::int64_t> kosten_;       // per pair and size: its cheapest group at the node
+  std::vector<std::size_t> kosten_anfang_;
   std::array<std::vector<std::vector<std::int64_t>>, 2> ohne_;  // per kind and pair: kosten_ohne from ohne_ab_ on
   std::array<int, 2> ohne_ab_{};
   std::vector<std::size_t> paar_stelle_;  // per pair: its place among the pairs of its kind

@@ -267,8 +267,9 @@ inline tSchueler fhr_schueler(std::uint64_t saat) {
 
 // Many candidates of one subject and kind added to a student: k sGK courses of f_Recht (which no
 // minimum rule needs), with spread points, spread over 12/1 to 13/2; all of them with equal points;
-// split over f_Recht and f_Wirtschaftswissenschaft; or only in 13/1 and 13/2.
-enum class Form { gestreut, gleich, zwei_faecher, spaet };
+// split over f_Recht and f_Wirtschaftswissenschaft; or only in 13/1 and 13/2. The last shape adds
+// them to the fifth Abitur subject instead, whose 13/2 course a minimum rule asks for.
+enum class Form { gestreut, gleich, zwei_faecher, spaet, fuenftes_fach };
 
 inline void mit_vielen(tSchueler& s, Form form, int k, std::uint64_t saat, int von = 1, int bis = 15) {
   using enum tFach;
@@ -278,7 +279,12 @@ inline void mit_vielen(tSchueler& s, Form form, int k, std::uint64_t saat, int v
   const int gleich = z.zahl(von, bis);
   int position = 1000;
   for (int j = 0; j < k; ++j) {
-    const tFach fach = form == Form::zwei_faecher && j % 2 == 1 ? f_Wirtschaftswissenschaft : f_Recht;
+    tFach fach = form == Form::zwei_faecher && j % 2 == 1 ? f_Wirtschaftswissenschaft : f_Recht;
+    if (form == Form::fuenftes_fach) {
+      for (const auto& a : s.schueler_abifaecher) {
+        if (a.abifach_nr == 5) fach = a.abifach_fach;
+      }
+    }
     const tSemester h = form == Form::spaet ? q[static_cast<std::size_t>(2 + j % 2)] : q[static_cast<std::size_t>(j % 4)];
     const int punkte = form == Form::gleich ? gleich : z.zahl(von, bis);
     s.schueler_wahlen.push_back(tKurs{tFachArt::sGK, 3, fach, h, punkte, position++});

@@ -1,8 +1,10 @@
-// The least counts per subject that the search's coverage bound relies on must follow from the
-// minimum rules: every list that meets them holds those counts.
+// What the search relies on from the minimum rules: the least counts per subject of its coverage
+// bound follow from them (every list that meets them holds those counts), and they read the
+// half-year of a course only where `zaehlt_halbjahr` says so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/checks/einbringung_vornote.hpp"
 #include "generator.hpp"
@@ -52,6 +54,42 @@ TEST(Mindestzahlen, FolgenAusDenMindestregeln) {
       }
     }
   }
+}
+
+// Moving a course to another half-year of 12/1 to 13/2 changes no verdict of the minimum rules
+// unless they count the subject's courses of one of the two half-years apart; students with Abitur
+// subject 5 and with Politikwissenschaft asked for in 13/1 and 13/2 included.
+TEST(Mindestzahlen, HalbjahreNurWoSieGezaehltWerden) {
+  constexpr std::array<tSemester, 4> q = {tSemester::s12_1, tSemester::s12_2, tSemester::s13_1, tSemester::s13_2};
+  int gezaehlt = 0;
+  for (const auto profil : {Profil::realistisch, Profil::doppelt}) {
+    for (std::uint64_t saat = 1; saat <= 120; ++saat) {
+      const tSchueler s = generator::schueler(saat, profil);
+      const VornoteRegeln regeln(s);
+      auto kurse = qualikurse(s, s.schueler_wahlen);
+      generator::Zufall z(saat);
+      // Thinned at random, so that rules stand at their limits.
+      while (kurse.size() > 20 && z.chance(90)) kurse.erase(kurse.begin() + z.zahl(0, static_cast<int>(kurse.size()) - 1));
+      KursZaehlung k = zaehlung(kurse);
+      const bool vorher = regeln.unzulaessig(k);
+      for (const auto& c : kurse) {
+        for (const tSemester h : q) {
+          if (regeln.zaehlt_halbjahr(c.kurs_fach, c.kurs_semester) || regeln.zaehlt_halbjahr(c.kurs_fach, h)) {
+            ++gezaehlt;
+            continue;
+          }
+          tKurs verschoben = c;
+          verschoben.kurs_semester = h;
+          k.weg(c);
+          k.hinzu(verschoben);
+          EXPECT_EQ(regeln.unzulaessig(k), vorher) << s.schueler_name;
+          k.weg(verschoben);
+          k.hinzu(c);
+        }
+      }
+    }
+  }
+  EXPECT_GT(gezaehlt, 0);
 }
 
 }  // namespace

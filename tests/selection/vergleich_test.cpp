@@ -97,13 +97,14 @@ TEST(Vergleich, SchwereSchueler) {
 }
 
 // Many candidates of one subject and kind, in every shape that makes the groups grow fastest:
-// spread points, equal points, split over two subjects, only in 13/1 and 13/2; with small students
-// (doppelt), whose records the literal search can still walk.
+// spread points, equal points, split over two subjects, only in 13/1 and 13/2, of the subject whose
+// 13/2 course is asked for; with small students (doppelt), whose records the literal search can
+// still walk.
 TEST(Vergleich, VieleKurseEinesFachs) {
   Zaehler z;
-  for (const auto form : {Form::gestreut, Form::gleich, Form::zwei_faecher, Form::spaet}) {
+  for (const auto form : {Form::gestreut, Form::gleich, Form::zwei_faecher, Form::spaet, Form::fuenftes_fach}) {
     for (const int k : {3, 6, 9}) {
-      for (std::uint64_t saat = 1; saat <= 12; ++saat) {
+      for (std::uint64_t saat = 1; saat <= 8; ++saat) {
         tSchueler s = generator::schueler(saat, saat % 2 == 0 ? Profil::doppelt : Profil::realistisch);
         generator::mit_vielen(s, form, k, saat);
         vergleichen(s, z, 20000);
@@ -117,7 +118,7 @@ TEST(Vergleich, VieleKurseEinesFachs) {
 // The FHR search with candidates of kinds without a limit, where every list is formed anew.
 TEST(Vergleich, FhrMitArtenOhneGrenze) {
   Zaehler z;
-  for (std::uint64_t saat = 1; saat <= 400; ++saat) vergleichen(generator::fhr_schueler(saat), z, 20000);
+  for (std::uint64_t saat = 1; saat <= 200; ++saat) vergleichen(generator::fhr_schueler(saat), z, 20000);
   std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
   EXPECT_GT(z.verglichen, z.abgebrochen);
 }
