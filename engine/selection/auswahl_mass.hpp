@@ -33,9 +33,10 @@ concept AuswahlRegeln = requires(const R& r, const KursZaehlung& k, tFach f, tSe
 // Schranken::alle adds the bounds, which skip only provably barren subtrees.
 enum class Schranken { nur_schaetzung, alle };
 
-// Which tree is walked. automatisch chooses from the candidates; the others are for the tests:
-// je_ebene forms the groups of every list anew from its start (FHR candidates only, points 1 to 15),
-// vollstaendig walks every group of the specified tree, found only when the walk reaches it.
+// Which walk serves the candidates. automatisch chooses (beste_auswahl.hpp); the tests can force
+// the others where they apply: je_ebene forms the groups of every list anew from its start (points
+// of at most 15, no half-year counted apart), vollstaendig walks every group of the specified tree,
+// each found only when the walk reaches it.
 enum class Verfahren { automatisch, je_ebene, vollstaendig };
 
 }  // namespace oberstufe

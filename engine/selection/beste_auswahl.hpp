@@ -84,6 +84,8 @@ std::vector<tKurs> beste_auswahl(const std::vector<tKurs>& kandidaten, const R& 
     // Every list formed anew from its start.
     if (mittel_steigen(k) && ohne_halbjahre(k, regeln)) return Suche<R>(k, regeln, mass, schranken, true).ergebnis();
   }
+  // Beyond what the shortcuts are shown for (hundreds of candidates of one subject and kind):
+  // every group, each formed only when the walk reaches it.
   return vollstaendig(k, regeln, mass);
 }
 

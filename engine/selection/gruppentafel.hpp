@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 #include <vector>
 
 #include "engine/selection/gruppe.hpp"
@@ -15,7 +14,13 @@ inline constexpr std::uint32_t kein = std::numeric_limits<std::uint32_t>::max();
 
 class Gruppentafel {
  public:
-  explicit Gruppentafel(const Kandidaten& k) : k_(k), groesste_(k.paare().size(), 0), erste_(k.klassen(), kein) {}
+  explicit Gruppentafel(const Kandidaten& k) : k_(k), groesste_(k.paare().size(), 0), erste_(k.klassen(), kein) {
+    // Room for a group of each class and its courses, as the groups without half-years counted apart need.
+    std::size_t kurse = 0;
+    for (const auto& p : k.paare()) kurse += z(p.groessen) * z(p.groessen + 1) / 2;
+    gruppen_.reserve(k.klassen());
+    pool_.reserve(kurse);
+  }
 
   // A group of the pair from its candidate numbers (ascending); its number in the table.
   std::uint32_t aufnehmen(const std::vector<int>& kurse, std::uint32_t paar) {
@@ -37,13 +42,9 @@ class Gruppentafel {
   // Puts the groups formed so far into the group order and notes, per pair, its largest group and,
   // per class, its first group. Done once, before any list refers to a group.
   void ordnen() {
-    std::vector<std::uint32_t> folge(gruppen_.size());
-    std::iota(folge.begin(), folge.end(), 0U);
-    std::sort(folge.begin(), folge.end(), [&](std::uint32_t a, std::uint32_t b) { return vor(a, b); });
-    std::vector<Gruppe> geordnet;
-    geordnet.reserve(gruppen_.size());
-    for (auto i : folge) geordnet.push_back(gruppen_[i]);
-    gruppen_.swap(geordnet);
+    std::sort(gruppen_.begin(), gruppen_.end(), [&](const Gruppe& a, const Gruppe& b) {
+      return auswahl_detail::vor(a, kurse(a), b, kurse(b));
+    });
     for (std::uint32_t i = 0; i < gruppen_.size(); ++i) {
       const Gruppe& g = gruppen_[i];
       groesste_[g.paar] = std::max(groesste_[g.paar], g.kzahl);

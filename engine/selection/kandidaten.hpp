@@ -3,6 +3,7 @@
 // a group belongs to the class of its subject, kind and size.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/model/kurs.hpp"
@@ -18,7 +19,7 @@ struct Paar {
   tFach fach;
   tFachArt art;
   int art_nr;                   // 0 for sGK, 1 for sLK, keines for the kinds without a limit
-  std::vector<int> kurse;       // candidate numbers, ascending
+  std::span<const int> kurse;   // candidate numbers, ascending
   int groessen = 0;             // a group of the pair holds 1 to this many courses
   std::uint32_t klassen_anfang = 0;
 };
@@ -26,23 +27,31 @@ struct Paar {
 class Kandidaten {
  public:
   // The candidates (a course set) of a selection of `auswahl_kurse` courses.
+  Kandidaten(const Kandidaten&) = delete;  // the pairs point into its own list
+  Kandidaten& operator=(const Kandidaten&) = delete;
+
   Kandidaten(const std::vector<tKurs>& kurse, int auswahl_kurse)
       : k_(kurse), n_(static_cast<int>(kurse.size())), spielraum_(std::max(0, n_ - auswahl_kurse)) {
     paar_von_.assign(z(n_), 0);
-    std::vector<int> nach_paar(z(n_));
-    for (int c = 0; c < n_; ++c) nach_paar[z(c)] = c;
-    std::stable_sort(nach_paar.begin(), nach_paar.end(), [&](int a, int b) {
+    nach_paar_.resize(z(n_));
+    for (int c = 0; c < n_; ++c) nach_paar_[z(c)] = c;
+    std::stable_sort(nach_paar_.begin(), nach_paar_.end(), [&](int a, int b) {
       if (kurs(a).kurs_fach != kurs(b).kurs_fach) return kurs(a).kurs_fach < kurs(b).kurs_fach;
       return kurs(a).kurs_fachart < kurs(b).kurs_fachart;
     });
-    for (int c : nach_paar) {
-      const tKurs& k = kurs(c);
-      if (paare_.empty() || paare_.back().fach != k.kurs_fach || paare_.back().art != k.kurs_fachart) {
-        const int art_nr = k.kurs_fachart == tFachArt::sGK ? 0 : k.kurs_fachart == tFachArt::sLK ? 1 : keines;
-        paare_.push_back(Paar{k.kurs_fach, k.kurs_fachart, art_nr, {}});
+    // Each pair is a run of nach_paar_; the stable sort keeps set order within it.
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < nach_paar_.size(); ++i) {
+      const tKurs& k = kurs(nach_paar_[i]);
+      if (i + 1 < nach_paar_.size() && kurs(nach_paar_[i + 1]).kurs_fach == k.kurs_fach &&
+          kurs(nach_paar_[i + 1]).kurs_fachart == k.kurs_fachart) {
+        continue;
       }
-      paare_.back().kurse.push_back(c);  // ascending: the stable sort keeps set order within a pair
-      paar_von_[z(c)] = static_cast<int>(paare_.size()) - 1;
+      const int art_nr = k.kurs_fachart == tFachArt::sGK ? 0 : k.kurs_fachart == tFachArt::sLK ? 1 : keines;
+      paare_.push_back(Paar{k.kurs_fach, k.kurs_fachart, art_nr,
+                            std::span<const int>(nach_paar_.data() + anfang, i + 1 - anfang)});
+      for (std::size_t j = anfang; j <= i; ++j) paar_von_[z(nach_paar_[j])] = static_cast<int>(paare_.size()) - 1;
+      anfang = i + 1;
     }
     std::uint32_t klassen = 0;
     for (auto& p : paare_) {
@@ -72,6 +81,7 @@ class Kandidaten {
   const std::vector<tKurs>& k_;
   int n_;
   int spielraum_;
+  std::vector<int> nach_paar_;  // the candidate numbers pair by pair
   std::vector<Paar> paare_;
   std::vector<int> paar_von_;
   std::size_t klassen_ = 0;

@@ -4,6 +4,7 @@
 // so the first group after a given one is the first course list of the least sum that can follow it.
 // `Summen` tells which sums the parts of the pair's candidates can have (Summentafel, Summensuche).
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/selection/gruppe.hpp"
@@ -86,7 +87,7 @@ class Klassenfolge {
     }
   }
 
-  const std::vector<int>& kurse_;
+  std::span<const int> kurse_;
   Summen summen_;
   std::int64_t hoechste_ = 0;  // the pair's point sum: no sum of its parts is larger
 };

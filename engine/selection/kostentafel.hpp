@@ -37,17 +37,19 @@ template <class Kosten>
 void tafel_ohne(int m, int ab, const std::vector<int>& jmax, Kosten kosten, int ohne, Kostenzeile& tafel,
                 Kostenzeile& hilf) {
   const auto n = static_cast<int>(jmax.size());
-  std::vector<int> danach(static_cast<std::size_t>(n) + 1, 0);  // the most courses pair i and the later ones give
-  for (int i = n - 1; i >= 0; --i) danach[i] = danach[i + 1] + (i == ohne ? 0 : jmax[i]);
+  int danach = 0;  // the most courses pair i and the later ones give
+  for (int i = 0; i < n; ++i) danach += i == ohne ? 0 : jmax[static_cast<std::size_t>(i)];
   tafel.assign(static_cast<std::size_t>(m) + 1, unendlich);
   tafel[0] = 0;
   int erreicht = 0;  // the most courses the pairs so far give
   for (int i = 0; i < n; ++i) {
-    if (i == ohne || jmax[i] < 1) continue;
-    // Below `ab - danach[i]`, even every later group falls short.
-    hinzunehmen(m, ab - danach[i], std::min(m, erreicht), jmax[i], [&](int j) { return kosten(i, j); }, tafel, hilf);
+    const int j_i = jmax[static_cast<std::size_t>(i)];
+    if (i == ohne || j_i < 1) continue;
+    // Below `ab - danach`, even every later group falls short.
+    hinzunehmen(m, ab - danach, std::min(m, erreicht), j_i, [&](int j) { return kosten(i, j); }, tafel, hilf);
     tafel.swap(hilf);
-    erreicht = std::min(m, erreicht + jmax[i]);
+    erreicht = std::min(m, erreicht + j_i);
+    danach -= j_i;
   }
 }
 

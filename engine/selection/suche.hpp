@@ -14,7 +14,9 @@
 //    same frame, so the depth is bounded by the number of pairs;
 //  - with Schranken::alle, subtrees that provably hold no admissible selection worth more than
 //    the best so far are skipped (suchschranken.hpp), and whether a group of a list may still be
-//    left out is asked only when the search or a bound needs to know.
+//    left out is asked only when the search or a bound needs to know; where the estimate cuts
+//    nothing worth more than the best so far, the walk starts from a known admissible selection.
+// Its memory is the group table, a few groups per subject, kind and size, and one frame per depth.
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -57,8 +59,10 @@ class Suche {
   // already break an upper limit (then no selection is admissible).
   bool wurzel_anlegen() {
     const int n = s_.k.anzahl();
-    // One frame per depth: at most one group per pair is left out along a path.
-    s_.ebenen.resize(z(std::min(static_cast<int>(s_.k.paare().size()), s_.k.spielraum()) + 1));
+    // One frame per depth, made when the depth is first reached; room for the deepest up front, so
+    // that no frame moves while the walk holds it (at most one group per pair goes along a path).
+    s_.ebenen.reserve(z(std::min(static_cast<int>(s_.k.paare().size()), s_.k.spielraum()) + 1));
+    s_.ebenen.resize(1);
     s_.p.assign((z(n) + 63) / 64, 0);
     for (int c = 0; c < n; ++c) Suchstand<R>::setzen(s_.p, c);
     s_.beste.assign(s_.p.size(), 0);
@@ -156,21 +160,26 @@ class Suche {
   void weglassen(Ebene& e, std::size_t stelle) {
     const Gruppe g = s_.gruppe_an(stelle);
     if (mit_schranken_ && !grenzen_.kind_lohnt(e, g)) return;
-    const std::vector<int> g_kurse(s_.kurse_an(stelle), s_.kurse_an(stelle) + g.kzahl);
-    for (int c : g_kurse) {
-      Suchstand<R>::loeschen(s_.p, c);
-      s_.zaehl.weg(s_.k.kurs(c));
+    const int* g_kurse = s_.kurse_an(stelle);
+    for (int m = 0; m < g.kzahl; ++m) {
+      Suchstand<R>::loeschen(s_.p, g_kurse[m]);
+      s_.zaehl.weg(s_.k.kurs(g_kurse[m]));
     }
     s_.paar_weg[g.paar] = 1;
     const int n2 = e.n - g.kzahl;
     const int spielraum = n2 - s_.mass.kurse;
+    if (s_.ebenen.size() <= z(s_.tiefe) + 1) s_.ebenen.emplace_back();
     Ebene& kind = s_.ebenen[z(s_.tiefe) + 1];
     kind.anfang = s_.liste.size();
     kind.n = n2;
     kind.summe = e.summe - g.pkt;
     kind.tafel = s_.tafel.stand();
     if (spielraum >= 1) {
-      if (s_.je_ebene) neu_bilden(g, g_kurse.data(), spielraum);
+      if (s_.je_ebene) {
+        // The groups formed now move the table's courses; g's are kept apart.
+        g_kurse_.assign(g_kurse, g_kurse + g.kzahl);
+        neu_bilden(g, g_kurse_.data(), spielraum);
+      }
       for (std::size_t j = stelle + 1; j < e.ende; ++j) {
         // A group barred from P stays barred from the smaller P' (the minimum rules ask for "at least").
         if (s_.status[j] == gesperrt) continue;
@@ -287,6 +296,7 @@ class Suche {
   std::vector<std::uint32_t> frische_;
   std::vector<int> teil_;
   std::vector<int> kurse_;
+  std::vector<int> g_kurse_;
 };
 
 }  // namespace oberstufe::auswahl_detail

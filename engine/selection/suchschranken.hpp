@@ -123,6 +123,7 @@ class Suchschranken {
     kapazitaeten(e);
     if (mit_mindestzahlen_ && !umfang_reicht(e)) return false;
     if (s_.tiefe > 0 && zeugen_guthaben_ <= 0) return true;
+    if (s_.tiefe == 0 && wurzel_bewiesen_) return true;
     zeugen_vorbereiten(e);
     const long budget = s_.tiefe == 0 ? zeugen_wurzel : s_.tiefe <= 4 ? zeugen_flach : zeugen_tief;
     const std::int64_t grenze = e.summe - s_.wert;  // X must cost less than this
@@ -134,10 +135,12 @@ class Suchschranken {
   // The points of some admissible leaf of the root frame, found by the witness search cheapest
   // course first within a budget (each one found lowers the limit for the next); -1 when none is found.
   std::int64_t wert_einer_wahl(Ebene& wurzel) {
-    constexpr long budget = 200000;
+    const long budget = 5000 + 50L * s_.k.anzahl();  // the first one takes a step per candidate
     kapazitaeten(wurzel);
     zeugen_vorbereiten(wurzel);
-    const std::int64_t kosten = zeugen_.billigster(s_.regeln, s_.zaehl, wurzel.ueber, budget);
+    const std::int64_t kosten = zeugen_.billigster(s_.regeln, s_.zaehl, wurzel.ueber, budget, 100000);
+    // An admissible leaf cheaper than the root's limit exists: the root's own witness question is answered.
+    wurzel_bewiesen_ = kosten >= 0;
     return kosten < 0 ? -1 : wurzel.summe - kosten;
   }
 
@@ -190,7 +193,7 @@ class Suchschranken {
   // The witness search's courses: the sGK and sLK courses a leaf below may leave out, within the capacities.
   void zeugen_vorbereiten(Ebene& e) {
     const auto& paare = s_.k.paare();
-    zeugen_.neu(paare.size());
+    zeugen_.neu(paare.size(), z(s_.k.anzahl()));
     for (int a = 0; a < 2; ++a) {
       if (e.ueber[z(a)] == 0) continue;
       for (int p : paare_der_art_[z(a)]) {
@@ -476,6 +479,7 @@ class Suchschranken {
 
   Zeugensuche<R> zeugen_;
   long zeugen_guthaben_ = 50000;  // steps the witness search may still spend below the root
+  bool wurzel_bewiesen_ = false;  // an admissible leaf worth more than the start value is known
 };
 
 }  // namespace oberstufe::auswahl_detail

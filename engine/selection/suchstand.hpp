@@ -63,6 +63,9 @@ struct Suchstand {
       : k(kandidaten), regeln(r), mass(m), tafel(kandidaten), je_ebene(neu_je_ebene) {
     for (const auto& c : k.kurse()) zaehl.hinzu(c);
     paar_weg.assign(k.paare().size(), 0);
+    if (!je_ebene) return;
+    defizite_im_paar.reserve(k.paare().size());
+    punkte_im_paar.reserve(k.paare().size());
     for (const auto& paar : k.paare()) {
       int d = 0;
       std::int64_t summe = 0;

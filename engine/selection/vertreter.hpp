@@ -20,13 +20,18 @@
 //    much, hence as much, and reached earlier (r comes before h); so it leaves out no dominated group,
 //    and it is a leaf of the reduced tree too, which the reduced search finds in the same way.
 //  - With candidates of other kinds the estimate may cut better leaves, so the argument is about the
-//    walk itself (`Verfahren::je_ebene`, forming each list's groups anew from its start): where r and
-//    h both stand in one list, r first, every frame below h matches one below r with the same number
-//    of courses, no smaller point sum and a list holding the other's; averages do not fall along a
-//    list (`mittel_steigen`), so each estimate, drop and upper-limit test that the walk below h passes
-//    is passed below r as well, earlier; a leaf accepted below h would have its match evaluated below
-//    r first, worth at least as much, and could not beat it. So h's drop branch changes nothing, and
-//    passing over its node changes nothing either (the estimate would fire at the next node as well).
+//    walk itself, and only within one list: where r and h both stand in one list, r first, every
+//    frame below h matches one below r with the same number of courses, no smaller point sum and a
+//    list holding the other's; averages do not fall along a list (`mittel_steigen`), so each
+//    estimate, drop and upper-limit test that the walk below h passes is passed below r as well,
+//    earlier; a leaf accepted below h would have its match evaluated below r first, worth at least
+//    as much, and could not beat it. So h's drop branch changes nothing, and passing over its node
+//    changes nothing either (the estimate would fire at the next node as well). The list of a frame
+//    therefore holds, of a class whose first group comes before the group that opened the frame, the
+//    class's groups after that group that no earlier one of them dominates (`Verfahren::je_ebene`,
+//    suche.hpp). Across frames the replacement is not shown to hold: the frame below an earlier r
+//    has fewer courses, and the estimate's rounded products for the two numbers of courses can
+//    differ by one point less than r's sum.
 //
 // A class's groups that no earlier group dominates are found directly: the cheapest group with a
 // given profile takes the cheapest courses of each of its half-years (deficits are the cheapest
@@ -69,6 +74,7 @@ std::vector<std::vector<int>> halbjahresteile(const Kandidaten& k, const R& rege
   std::vector<std::vector<int>> teile;
   std::vector<tSemester> gezaehlt;
   std::vector<int> rest;
+  rest.reserve(paar.kurse.size());
   for (int c : paar.kurse) {
     const tSemester h = k.kurs(c).kurs_semester;
     if (!regeln.halbjahr_zaehlt(paar.fach, h)) {
@@ -140,9 +146,35 @@ inline std::vector<Vertreter> klassenvertreter(const Kandidaten& k, const std::v
 // same again on return.
 template <AuswahlRegeln R>
 void vertreter_bilden(const Kandidaten& k, const R& regeln, KursZaehlung& zaehl, Gruppentafel& tafel) {
+  std::vector<int> kurse;
+  std::vector<int> billig;
   for (std::size_t p = 0; p < k.paare().size(); ++p) {
     const Paar& paar = k.paare()[p];
     if (paar.groessen < 1) continue;
+    const bool ohne_halbjahre = std::none_of(paar.kurse.begin(), paar.kurse.end(), [&](int c) {
+      return regeln.halbjahr_zaehlt(paar.fach, k.kurs(c).kurs_semester);
+    });
+    if (ohne_halbjahre) {
+      // No half-year counted apart: the cheapest group of each size is the one before it and the
+      // next cheapest course, and stays barred once it is.
+      billig.assign(paar.kurse.begin(), paar.kurse.end());
+      std::stable_sort(billig.begin(), billig.end(),
+                       [&](int a, int b) { return k.kurs(a).kurs_punkte < k.kurs(b).kurs_punkte; });
+      kurse.clear();
+      int groesse = 0;
+      for (; groesse < paar.groessen; ++groesse) {
+        const int c = billig[z(groesse)];
+        kurse.insert(std::upper_bound(kurse.begin(), kurse.end(), c), c);
+        zaehl.weg(k.kurs(c));
+        if (regeln.mindest_unzulaessig(zaehl)) {
+          ++groesse;
+          break;
+        }
+        tafel.aufnehmen(kurse, static_cast<std::uint32_t>(p));
+      }
+      for (int j = 0; j < groesse; ++j) zaehl.hinzu(k.kurs(billig[z(j)]));
+      continue;
+    }
     const auto teile = halbjahresteile(k, regeln, paar);
     for (int groesse = 1; groesse <= paar.groessen; ++groesse) {
       bool eine_frei = false;
@@ -154,8 +186,9 @@ void vertreter_bilden(const Kandidaten& k, const R& regeln, KursZaehlung& zaehl,
         tafel.aufnehmen(v.kurse, static_cast<std::uint32_t>(p));
         eine_frei = true;
       }
-      // A larger group of the pair holds a smaller one of its own profile part by part, so once no
-      // group of a size can be left out, no larger one can (the minimum rules ask for "at least").
+      // Every larger group of the pair holds a group of this size, which is barred as the group that
+      // dominates it is; so once no group of a size can be left out, no larger one can (the minimum
+      // rules ask for "at least").
       if (!eine_frei) break;
     }
   }

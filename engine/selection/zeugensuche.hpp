@@ -19,9 +19,10 @@ namespace oberstufe::auswahl_detail {
 template <AuswahlRegeln R>
 class Zeugensuche {
  public:
-  // Starts a question about course pairs numbered 0 .. paare-1.
-  void neu(std::size_t paare) {
+  // Starts a question about course pairs numbered 0 .. paare-1 with at most `kurse` courses.
+  void neu(std::size_t paare, std::size_t kurse) {
     kurse_.clear();
+    kurse_.reserve(kurse);
     kap_.assign(paare, 0);
     weg_.assign(paare, 0);
     rest_.assign(paare, 0);
@@ -47,9 +48,11 @@ class Zeugensuche {
   }
 
   // The cost of the cheapest such X found within the budget (each one found lowers the limit for
-  // the next), -1 when none was found.
-  std::int64_t billigster(const R& regeln, KursZaehlung& zaehl, const std::array<int, 2>& soll, long budget) {
+  // the next and leaves `nach_jedem` steps to find it), -1 when none was found.
+  std::int64_t billigster(const R& regeln, KursZaehlung& zaehl, const std::array<int, 2>& soll, long budget,
+                          long nach_jedem) {
     beste_suchen_ = true;
+    nach_erstem_ = nach_jedem;
     bester_ = -1;
     beginnen(regeln, zaehl, soll, std::numeric_limits<std::int64_t>::max(), budget);
     return bester_;
@@ -73,6 +76,7 @@ class Zeugensuche {
     });
     for (int a = 0; a < 2; ++a) {
       rang_[z(a)].assign(kurse_.size() + 1, 0);
+      praefix_[z(a)].reserve(kurse_.size() + 1);
       praefix_[z(a)].assign(1, 0);
       kapazitaet_[z(a)] = 0;
     }
@@ -115,6 +119,7 @@ class Zeugensuche {
       if (!beste_suchen_) return true;
       bester_ = kosten;
       grenze_ = kosten;  // the next one must be cheaper
+      if (budget_ > schritte_ + nach_erstem_) budget_ = schritte_ + nach_erstem_;
       return false;
     }
     const tKurs& c = *kurse_[t].kurs;
@@ -172,6 +177,7 @@ class Zeugensuche {
   long schritte_ = 0;
   bool beste_suchen_ = false;
   std::int64_t bester_ = -1;
+  long nach_erstem_ = 0;  // steps `billigster` may spend after each one it finds
 };
 
 }  // namespace oberstufe::auswahl_detail
