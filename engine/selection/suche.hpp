@@ -32,6 +32,8 @@ namespace oberstufe::auswahl_detail {
 
 template <AuswahlRegeln R>
 class Suche {
+  using Urteil = typename Suchschranken<R>::Urteil;
+
  public:
   // With `je_ebene` every list is formed anew from its start (candidates of 0 to 15 points only).
   Suche(const Kandidaten& k, const R& regeln, const AuswahlMass& mass, Schranken schranken, bool je_ebene)
@@ -119,7 +121,15 @@ class Suche {
           ++e.i;
           ++stelle;
         }
-        if (mit_schranken_ && !grenzen_.knoten_lohnt(e, stelle)) {
+        const auto urteil = mit_schranken_ ? grenzen_.knoten_urteil(e, stelle) : Urteil::alles;
+        if (urteil == Urteil::nichts) {
+          zurueck();
+          continue;
+        }
+        if (urteil == Urteil::nur_blatt) {
+          // The rest of the frame could only evaluate P: at an estimate's cut, at the end of the
+          // list, or not at all where the kept courses already break an upper limit, as P then does.
+          blatt(e);
           zurueck();
           continue;
         }

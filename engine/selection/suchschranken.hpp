@@ -75,22 +75,30 @@ class Suchschranken {
     }
   }
 
-  // The node at `stelle` (its list from there on): whether some leaf below may beat the best so far.
-  bool knoten_lohnt(Ebene& e, std::size_t stelle) {
+  // What may still beat the best so far at the node at `stelle` (its list from there on).
+  enum class Urteil {
+    nichts,     // no leaf below
+    nur_blatt,  // at most P's own leaf: no drop from this node on
+    alles,
+  };
+
+  Urteil knoten_urteil(Ebene& e, std::size_t stelle) {
     const int anker = stelle < e.ende ? static_cast<int>(s_.gruppe_an(stelle).paar) : keines;
     std::int64_t kosten = 0;
     for (int a = 0; a < 2; ++a) {
       const int m = e.ueber[z(a)];
       const int d = e.defizit_ueber[z(a)];
-      if (d > m) return false;
+      if (d > m) return Urteil::nichts;
       if (m == 0) continue;
-      if (d > defizite_moeglich(e, a, keines)) return false;
+      if (d > defizite_moeglich(e, a, keines)) return Urteil::nichts;
       const bool eigener = anker != keines && s_.k.paare()[z(anker)].art_nr == a;
       const std::int64_t k = kosten_voll(e, a, eigener ? anker : keines);
-      if (k >= unendlich) return false;
+      if (k >= unendlich) return Urteil::nichts;
       kosten += k;
     }
-    return e.summe - kosten > s_.wert;
+    if (e.summe - kosten <= s_.wert) return Urteil::nichts;
+    if (s_.je_ebene && stelle < e.ende && !schaetzung_laesst_zu(e, s_.gruppe_an(stelle), kosten)) return Urteil::nur_blatt;
+    return Urteil::alles;
   }
 
   // The same for the drop branch of the node's group g, from what the node knows (its list after
@@ -153,7 +161,7 @@ class Suchschranken {
   // it leaves the list the same way (`verbrauchen`); and the checks skipped at those nodes can only
   // end the frame with P evaluated as a leaf (the estimate: averages do not fall along the list, so
   // it also fires at the next node that opens a child, where it is asked) or with nothing that P's
-  // leaf or any leaf below could improve (`knoten_lohnt`, the upper limits of the kept courses).
+  // leaf or any leaf below could improve (`knoten_urteil`, the upper limits of the kept courses).
   void ueberspringen(Ebene& e) {
     constexpr std::size_t lohnt_ab = 64;  // shorter lists are walked node by node
     std::size_t stelle = e.anfang + e.i;
@@ -175,6 +183,36 @@ class Suchschranken {
   static constexpr long zeugen_wurzel = 100000;
   static constexpr long zeugen_flach = 10000;  // frames down to depth 4
   static constexpr long zeugen_tief = 1000;
+
+  // Whether a drop from the node on (its group g first) may lead to a leaf worth more than the best
+  // so far, asked of the estimate that the walk takes before every drop; for lists formed anew,
+  // along which averages do not fall. A leaf Q = P without X below such a drop is evaluated in the
+  // frame opened by leaving out the last group h of X, at a node P_h whose estimate let the walk go
+  // on: S(P_h) - round((n(P_h) - kurse) a_h) > best (best then no smaller than now), a_h = h's
+  // average. As S(P_h) = S(Q) + pkt(h) and n(P_h) = n(Q) + kzahl(h), that is
+  // S(Q) - (n(Q) - kurse) a_h > best - 1/2 (the rounding of the product of doubles is far below the
+  // other half), so W = S(Q) - (n(Q) - kurse) a > best - 1 for every a <= a_h, n(Q) being at least
+  // kurse. The groups of X come from g on, ascending by average, so a_h is no smaller than g's
+  // average, nor than the average of X's m sGK and sLK courses (`ueber`, together C >= `kosten`
+  // points). With a = max(a_g, C / m), W = S(P) - C - (n(P) - m - kurse) a + the sum over X's other
+  // courses of (a - points), at most the sum over those under a of the courses of the other kinds
+  // that may go below. That is largest at C = `kosten`: C only enters a beyond a_g, where W falls
+  // by n(P) - kurse - (the other courses under a) >= m per unit of a (P holds kurse + m of sGK and sLK).
+  bool schaetzung_laesst_zu(const Ebene& e, const Gruppe& g, std::int64_t kosten) const {
+    const std::int64_t m = e.ueber[0] + e.ueber[1];
+    // a = zaehler / nenner
+    std::int64_t zaehler = g.pkt;
+    std::int64_t nenner = g.kzahl;
+    if (m > 0 && kosten * nenner > zaehler * m) {
+      zaehler = kosten;
+      nenner = m;
+    }
+    std::int64_t w = nenner * (e.summe - kosten) - static_cast<std::int64_t>(e.n - s_.mass.kurse - m) * zaehler;
+    for (std::size_t pkt = 0; pkt < e.andere_punkte.size() && nenner * static_cast<std::int64_t>(pkt) < zaehler; ++pkt) {
+      w += e.andere_punkte[pkt] * (zaehler - nenner * static_cast<std::int64_t>(pkt));
+    }
+    return w > nenner * (s_.wert - 1);
+  }
 
   // Per pair: the most courses one group of it that a leaf below the node may leave out holds.
   void kapazitaeten(Ebene& e) {

@@ -55,6 +55,7 @@ struct Ebene {
   std::vector<std::int64_t> schwelle;  // per class: a group this dear opens no drop branch
   Gruppentafel::Stand tafel;           // the table before the groups formed for this frame's list
   std::vector<int> lebend_groesste;    // je_ebene, per pair: its largest class that lists below may hold
+  std::array<int, 16> andere_punkte{};  // je_ebene, per points: courses of kinds without a limit that may go below
 };
 
 template <AuswahlRegeln R>
@@ -163,8 +164,14 @@ struct Suchstand {
       }
     }
     e.fest = KursZaehlung{};
+    e.andere_punkte.fill(0);
     for (int c = 0; c < k.anzahl(); ++c) {
-      if (enthalten(p, c) && e.letzte[z(c)] == keines && !lebend(e, k.paar_von(c))) e.fest.hinzu(k.kurs(c));
+      if (!enthalten(p, c)) continue;
+      if (e.letzte[z(c)] == keines && !lebend(e, k.paar_von(c))) {
+        e.fest.hinzu(k.kurs(c));
+      } else if (je_ebene && paare[z(k.paar_von(c))].art_nr == keines) {
+        ++e.andere_punkte[z(k.kurs(c).kurs_punkte)];  // je_ebene: points of 1 to 15
+      }
     }
     for (int a = 0; a < 2; ++a) {
       e.ueber[z(a)] = std::max(0, zaehl.fachart(art(a)) - quote(a));

@@ -291,4 +291,15 @@ inline void mit_vielen(tSchueler& s, Form form, int k, std::uint64_t saat, int v
   }
 }
 
+// q courses of any kind, subject and points from 1 to 15 added to a student in 12/2 to 13/2: many
+// candidates of the kinds without a limit, which a selection keeps beyond its fifteen courses.
+inline void mit_zufaelligen(tSchueler& s, int q, std::uint64_t saat) {
+  constexpr std::array<tSemester, 3> halbjahre = {tSemester::s12_2, tSemester::s13_1, tSemester::s13_2};
+  Zufall z(saat * 7919 + static_cast<std::uint64_t>(q));
+  for (int j = 0; j < q; ++j) {
+    s.schueler_wahlen.push_back(tKurs{static_cast<tFachArt>(z.zahl(0, 7)), 2, static_cast<tFach>(z.zahl(0, 35)),
+                                      halbjahre[static_cast<std::size_t>(z.zahl(0, 2))], z.zahl(1, 15), 900 + j});
+  }
+}
+
 }  // namespace oberstufe::generator

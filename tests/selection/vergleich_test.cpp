@@ -123,6 +123,21 @@ TEST(Vergleich, FhrMitArtenOhneGrenze) {
   EXPECT_GT(z.verglichen, z.abgebrochen);
 }
 
+// A realistic student with many more candidates of every kind: most of them of kinds without a
+// limit, which the estimate counts as courses still to go although a selection keeps them.
+TEST(Vergleich, FhrMitVielenKursenOhneGrenze) {
+  Zaehler z;
+  for (const int q : {8, 16, 24}) {
+    for (std::uint64_t saat = 1; saat <= 40; ++saat) {
+      tSchueler s = generator::schueler(saat, Profil::realistisch);
+      generator::mit_zufaelligen(s, q, saat);
+      vergleichen(s, z, 20000);
+    }
+  }
+  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
+  EXPECT_GT(z.verglichen, z.abgebrochen);
+}
+
 // Points above 15 and sums beyond the 32-bit range.
 TEST(Vergleich, GrossePunkte) {
   Zaehler z;
