@@ -133,7 +133,7 @@ class Suchschranken {
     if (s_.tiefe > 0 && zeugen_guthaben_ <= 0) return true;
     if (s_.tiefe == 0 && wurzel_bewiesen_) return true;
     zeugen_vorbereiten(e);
-    const long budget = s_.tiefe == 0 ? zeugen_wurzel : s_.tiefe <= 4 ? zeugen_flach : zeugen_tief;
+    const long budget = s_.tiefe == 0 ? zeugen_wurzel : (s_.tiefe <= 4 ? zeugen_flach : zeugen_tief) * zeugen_faktor_;
     const std::int64_t grenze = e.summe - s_.wert;  // X must cost less than this
     const bool moeglich = zeugen_.moeglich(s_.regeln, s_.zaehl, e.ueber, grenze, budget);
     if (s_.tiefe > 0) zeugen_guthaben_ += moeglich ? -zeugen_.schritte() : budget - zeugen_.schritte();
@@ -183,6 +183,10 @@ class Suchschranken {
   static constexpr long zeugen_wurzel = 100000;
   static constexpr long zeugen_flach = 10000;  // frames down to depth 4
   static constexpr long zeugen_tief = 1000;
+  // With many candidates a frame's subtree is vast and a proof saves far more than it costs; small
+  // records keep the small budgets, which a proof there rarely repays.
+  static constexpr int viele_kandidaten = 64;
+  static constexpr long zeugen_faktor_viele = 20;
 
   // Whether a drop from the node on (its group g first) may lead to a leaf worth more than the best
   // so far, asked of the estimate that the walk takes before every drop; for lists formed anew,
@@ -516,7 +520,8 @@ class Suchschranken {
   std::array<std::int64_t, 4> block_best_{};
 
   Zeugensuche<R> zeugen_;
-  long zeugen_guthaben_ = 50000;  // steps the witness search may still spend below the root
+  long zeugen_faktor_ = s_.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1;
+  long zeugen_guthaben_ = 50000 * zeugen_faktor_ * zeugen_faktor_;  // steps the witness search may still spend below the root
   bool wurzel_bewiesen_ = false;  // an admissible leaf worth more than the start value is known
 };
 
