@@ -6,8 +6,8 @@
 #include "engine/checks/einbringung_fhr.hpp"
 #include "engine/queries/kursabfragen.hpp"
 #include "engine/report/bloecke.hpp"
-#include "engine/report/pruef_ergebnis.hpp"
 #include "engine/report/fhr_punkte_text.hpp"
+#include "engine/report/pruef_ergebnis.hpp"
 
 namespace oberstufe {
 

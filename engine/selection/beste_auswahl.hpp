@@ -39,7 +39,7 @@ inline bool schaetzung_gueltig(const Kandidaten& k) {
 inline bool mittel_steigen(const Kandidaten& k) {
   constexpr int groesste_sichere_gruppe = 158;
   if (k.groesste_gruppe() > groesste_sichere_gruppe) return false;
-  return std::all_of(k.kurse().begin(), k.kurse().end(), [](const tKurs& c) { return c.kurs_punkte <= 15; });
+  return std::all_of(k.kurse().begin(), k.kurse().end(), [](const tKurs& c) { return c.kurs_punkte <= hoechste_punkte; });
 }
 
 inline bool nur_gk_und_lk(const Kandidaten& k) {

@@ -12,6 +12,10 @@ namespace oberstufe::auswahl_detail {
 
 inline constexpr int keines = -1;
 
+// The top of the points scale: the sum tables and the walk with lists formed anew are made for
+// candidates of at most this many points.
+inline constexpr int hoechste_punkte = 15;
+
 inline std::size_t z(int x) { return static_cast<std::size_t>(x); }
 
 // The candidates of one subject and kind.

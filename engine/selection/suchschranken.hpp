@@ -97,7 +97,9 @@ class Suchschranken {
       kosten += k;
     }
     if (e.summe - kosten <= s_.wert) return Urteil::nichts;
-    if (s_.je_ebene && stelle < e.ende && !schaetzung_laesst_zu(e, s_.gruppe_an(stelle), kosten)) return Urteil::nur_blatt;
+    if (s_.je_ebene && stelle < e.ende && !schaetzung_laesst_zu(e, s_.gruppe_an(stelle), kosten)) {
+      return Urteil::nur_blatt;
+    }
     return Urteil::alles;
   }
 
@@ -212,8 +214,8 @@ class Suchschranken {
       nenner = m;
     }
     std::int64_t w = nenner * (e.summe - kosten) - static_cast<std::int64_t>(e.n - s_.mass.kurse - m) * zaehler;
-    for (std::size_t pkt = 0; pkt < e.andere_punkte.size() && nenner * static_cast<std::int64_t>(pkt) < zaehler; ++pkt) {
-      w += e.andere_punkte[pkt] * (zaehler - nenner * static_cast<std::int64_t>(pkt));
+    for (int pkt = 0; pkt <= hoechste_punkte && nenner * pkt < zaehler; ++pkt) {
+      w += e.andere_punkte[z(pkt)] * (zaehler - nenner * pkt);
     }
     return w > nenner * (s_.wert - 1);
   }
@@ -520,8 +522,9 @@ class Suchschranken {
   std::array<std::int64_t, 4> block_best_{};
 
   Zeugensuche<R> zeugen_;
-  long zeugen_faktor_ = s_.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1;
-  long zeugen_guthaben_ = 50000 * zeugen_faktor_ * zeugen_faktor_;  // steps the witness search may still spend below the root
+  const long zeugen_faktor_ = s_.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1;
+  // Steps the witness search may still spend below the root: room for as many proofs, each as dear.
+  long zeugen_guthaben_ = 50000 * zeugen_faktor_ * zeugen_faktor_;
   bool wurzel_bewiesen_ = false;  // an admissible leaf worth more than the start value is known
 };
 

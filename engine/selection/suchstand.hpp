@@ -55,7 +55,8 @@ struct Ebene {
   std::vector<std::int64_t> schwelle;  // per class: a group this dear opens no drop branch
   Gruppentafel::Stand tafel;           // the table before the groups formed for this frame's list
   std::vector<int> lebend_groesste;    // je_ebene, per pair: its largest class that lists below may hold
-  std::array<int, 16> andere_punkte{};  // je_ebene, per points: courses of kinds without a limit that may go below
+  // je_ebene, per points: the courses of kinds without a limit that may go below
+  std::array<int, hoechste_punkte + 1> andere_punkte{};
 };
 
 template <AuswahlRegeln R>
@@ -170,7 +171,7 @@ struct Suchstand {
       if (e.letzte[z(c)] == keines && !lebend(e, k.paar_von(c))) {
         e.fest.hinzu(k.kurs(c));
       } else if (je_ebene && paare[z(k.paar_von(c))].art_nr == keines) {
-        ++e.andere_punkte[z(k.kurs(c).kurs_punkte)];  // je_ebene: points of 1 to 15
+        ++e.andere_punkte[z(k.kurs(c).kurs_punkte)];
       }
     }
     for (int a = 0; a < 2; ++a) {

@@ -16,7 +16,7 @@ class Summentafel {
   // Whether the candidates allow the table: points 0 to 15.
   static bool passt(const Kandidaten& k, const Paar& paar) {
     return std::all_of(paar.kurse.begin(), paar.kurse.end(), [&](int c) {
-      return 0 <= k.kurs(c).kurs_punkte && k.kurs(c).kurs_punkte <= 15;
+      return 0 <= k.kurs(c).kurs_punkte && k.kurs(c).kurs_punkte <= hoechste_punkte;
     });
   }
 
