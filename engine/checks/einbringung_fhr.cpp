@@ -69,6 +69,16 @@ bool FhrRegeln::hat_fremdsprache(const KursZaehlung& k) const {
   return k.ein_fach_mit_mindestens(sprachen_, 2);
 }
 
+FachMindestzahlen FhrRegeln::mindestzahlen() const {
+  FachMindestzahlen m;
+  m.fest[ordinal(tFach::f_Deutsch)] = 2;
+  m.fest[ordinal(tFach::f_Mathematik)] = 2;
+  m.eine_von.push_back({sprachen_, 2});
+  m.eine_von.push_back({{gw_faecher.begin(), gw_faecher.end()}, 2});
+  m.eine_von.push_back({{nw_faecher_fhr.begin(), nw_faecher_fhr.end()}, 2});
+  return m;
+}
+
 Meldungen FhrRegeln::fehler(const KursZaehlung& k) const {
   return verletzte_regeln(mindestregeln, *this, k);
 }

@@ -16,6 +16,7 @@
 // The vector-based free functions below are thin wrappers for one-off calls.
 #include <vector>
 
+#include "engine/checks/fach_mindestzahlen.hpp"
 #include "engine/checks/meldungen.hpp"
 #include "engine/model/schueler.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
@@ -40,6 +41,9 @@ class FhrRegeln {
 
   // The selection holds two courses of one of the student's qualifying languages.
   bool hat_fremdsprache(const KursZaehlung& k) const;
+
+  // The course counts per subject that the minimum rules imply (for the bounds of the selection search).
+  FachMindestzahlen mindestzahlen() const;
 
  private:
   std::vector<tFach> sprachen_;  // languages meeting continuity and the Abitur-subject condition

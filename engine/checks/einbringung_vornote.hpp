@@ -3,24 +3,13 @@
 #include <array>
 #include <vector>
 
+#include "engine/checks/fach_mindestzahlen.hpp"
 #include "engine/checks/meldungen.hpp"
 #include "engine/checks/vornote_maxima.hpp"
 #include "engine/model/schueler.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
 
 namespace oberstufe {
-
-// The minimum rules reduced to course counts per subject, half-years left aside: every list that
-// meets the minimum rules holds at least `fest` courses of each subject, and for each entry of
-// `eine_von` at least `mindestens` courses of one of its subjects.
-struct FachMindestzahlen {
-  struct EineVon {
-    std::vector<tFach> faecher;
-    int mindestens;
-  };
-  std::array<int, KursZaehlung::faecher> fest{};
-  std::vector<EineVon> eine_von;
-};
 
 // The minimum rules and upper limits of counted courses, prepared once per student.
 //

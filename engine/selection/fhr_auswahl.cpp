@@ -15,6 +15,7 @@ struct FhrAuswahlRegeln {
   bool maxima_unzulaessig(const KursZaehlung& k) const { return fhr_maxima_unzulaessig(k); }
   // No FHR rule counts the courses of a half-year apart.
   bool halbjahr_zaehlt(tFach, tSemester) const { return false; }
+  FachMindestzahlen mindestzahlen() const { return regeln.mindestzahlen(); }
 };
 
 }  // namespace

@@ -12,8 +12,8 @@
 //  - the group list of a node is a list of positions into the group table;
 //  - the drop branch of a node is a nested frame, the keep branch is the next position of the
 //    same frame, so the depth is bounded by the number of pairs;
-//  - with Schranken::alle, subtrees that provably hold no admissible selection worth more than
-//    the best so far are skipped (suchschranken.hpp), and whether a group of a list may still be
+//  - with the bounds, subtrees that provably hold no admissible selection worth more than the
+//    best so far are skipped (suchschranken.hpp), and whether a group of a list may still be
 //    left out is asked only when the search or a bound needs to know; where the estimate cuts
 //    nothing worth more than the best so far, the walk starts from a known admissible selection.
 // Its memory is the group table, a few groups per subject, kind and size, and one frame per depth.
@@ -37,7 +37,9 @@ class Suche {
  public:
   // With `je_ebene` every list is formed anew from its start (candidates of 0 to 15 points only).
   Suche(const Kandidaten& k, const R& regeln, const AuswahlMass& mass, Schranken schranken, bool je_ebene)
-      : s_(k, regeln, mass, je_ebene), grenzen_(s_), mit_schranken_(schranken == Schranken::alle) {}
+      : s_(k, regeln, mass, je_ebene),
+        grenzen_(s_, schranken == Schranken::mit_regeln),
+        mit_schranken_(schranken != Schranken::nur_schaetzung) {}
 
   std::vector<tKurs> ergebnis() {
     if (s_.regeln.mindest_unzulaessig(s_.zaehl)) return {};

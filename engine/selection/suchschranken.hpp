@@ -17,11 +17,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/checks/einbringung_vornote.hpp"
 #include "engine/selection/kostentafel.hpp"
+#include "engine/selection/regelkosten.hpp"
 #include "engine/selection/suchstand.hpp"
 #include "engine/selection/zeugensuche.hpp"
 
@@ -30,10 +33,17 @@ namespace oberstufe::auswahl_detail {
 template <AuswahlRegeln R>
 class Suchschranken {
  public:
-  explicit Suchschranken(Suchstand<R>& s) : s_(s) {
+  // `regeln_immer`: the bounds that see the subject rules also with few candidates.
+  Suchschranken(Suchstand<R>& s, bool regeln_immer) : s_(s) {
     if constexpr (requires(const R& r) { r.mindestzahlen(); }) {
       mindest_ = s.regeln.mindestzahlen();
       mit_mindestzahlen_ = true;
+      // Dearer per node than the other bounds, the more so the larger their table; records with few
+      // candidates have small trees anyway.
+      const bool lohnt = s.k.anzahl() > viele_kandidaten &&
+                         (Regelkosten::zustaende(mindest_, s.mass.gk, s.mass.lk) <= kleine_regeltafel ||
+                          s.k.anzahl() > sehr_viele_kandidaten);
+      if (regeln_immer || lohnt) regelkosten_.emplace(mindest_, s.mass.gk, s.mass.lk);
     }
   }
 
@@ -97,7 +107,11 @@ class Suchschranken {
       kosten += k;
     }
     if (e.summe - kosten <= s_.wert) return Urteil::nichts;
-    if (s_.je_ebene && stelle < e.ende && !schaetzung_laesst_zu(e, s_.gruppe_an(stelle), kosten)) {
+    if (regelkosten_) {
+      kosten = std::max(kosten, regel_kosten(e, stelle, keines, 0, 0, AlleZulassen{}));
+      if (kosten >= unendlich || e.summe - kosten <= s_.wert) return Urteil::nichts;
+    }
+    if (s_.je_ebene && stelle < e.ende && !schaetzung_laesst_zu(e, s_.gruppe_an(stelle), stelle, keines, 0, kosten)) {
       return Urteil::nur_blatt;
     }
     return Urteil::alles;
@@ -120,7 +134,15 @@ class Suchschranken {
       if (k >= unendlich) return false;
       kosten += k;
     }
-    return e.summe - kosten > s_.wert;
+    if (e.summe - kosten <= s_.wert) return false;
+    if (!regelkosten_) return true;
+    const std::size_t stelle = e.anfang + e.i;
+    // A group of a kind without a limit leaves the sGK and sLK courses free; its courses still go.
+    const int paar = static_cast<int>(g.paar);
+    const std::int64_t eigene = ga == keines ? g.pkt : 0;
+    const std::int64_t regel = regel_kosten(e, stelle, paar, g.kzahl, g.pkt, AlleZulassen{});
+    if (regel >= unendlich || e.summe - (regel + eigene) <= s_.wert) return false;
+    return !s_.je_ebene || schaetzung_laesst_zu(e, g, stelle, paar, eigene, regel);
   }
 
   // Whether some leaf below a fresh frame may beat the best so far, asked of the rules themselves:
@@ -131,7 +153,7 @@ class Suchschranken {
   // its proofs have not paid for the steps spent on them.
   bool erreichbar(Ebene& e) {
     kapazitaeten(e);
-    if (mit_mindestzahlen_ && !umfang_reicht(e)) return false;
+    if (mit_mindestzahlen_ && regelkosten_ && !umfang_reicht(e)) return false;
     if (s_.tiefe > 0 && zeugen_guthaben_ <= 0) return true;
     if (s_.tiefe == 0 && wurzel_bewiesen_) return true;
     zeugen_vorbereiten(e);
@@ -189,6 +211,12 @@ class Suchschranken {
   // records keep the small budgets, which a proof there rarely repays.
   static constexpr int viele_kandidaten = 64;
   static constexpr long zeugen_faktor_viele = 20;
+  static constexpr std::size_t kleine_regeltafel = 1024;  // the FHR's: 12 x 5 x 8 entries
+  static constexpr int sehr_viele_kandidaten = 256;
+  // Every group may be in X.
+  struct AlleZulassen {
+    bool operator()(int, std::int64_t) const { return true; }
+  };
 
   // Whether a drop from the node on (its group g first) may lead to a leaf worth more than the best
   // so far, asked of the estimate that the walk takes before every drop; for lists formed anew,
@@ -204,7 +232,7 @@ class Suchschranken {
   // courses of (a - points), at most the sum over those under a of the courses of the other kinds
   // that may go below. That is largest at C = `kosten`: C only enters a beyond a_g, where W falls
   // by n(P) - kurse - (the other courses under a) >= m per unit of a (P holds kurse + m of sGK and sLK).
-  bool schaetzung_laesst_zu(const Ebene& e, const Gruppe& g, std::int64_t kosten) const {
+  bool schaetzung_laesst_zu(Ebene& e, const Gruppe& g, int paar, std::int64_t kosten) {
     const std::int64_t m = e.ueber[0] + e.ueber[1];
     // a = zaehler / nenner
     std::int64_t zaehler = g.pkt;
@@ -213,11 +241,208 @@ class Suchschranken {
       zaehler = kosten;
       nenner = m;
     }
-    std::int64_t w = nenner * (e.summe - kosten) - static_cast<std::int64_t>(e.n - s_.mass.kurse - m) * zaehler;
+    if (regelkosten_) linien_bilden(e, g, paar);
+    return w_uebersteigt(e, g, zaehler, nenner, kosten);
+  }
+
+  // Whether W = S(P) - C - (n(P) - m - kurse) a + the sum over X's courses of other kinds of
+  // (a - points) exceeds best - 1, for a = zaehler / nenner (no smaller than g's average) and
+  // C = kosten. That sum is bounded by the courses of those kinds under a that may go, and, with
+  // many candidates, by `gewinn`.
+  bool w_uebersteigt(const Ebene& e, const Gruppe& g, std::int64_t zaehler, std::int64_t nenner,
+                     std::int64_t kosten) const {
+    const std::int64_t m = e.ueber[0] + e.ueber[1];
+    const std::int64_t w = nenner * (e.summe - kosten) - static_cast<std::int64_t>(e.n - s_.mass.kurse - m) * zaehler;
+    std::int64_t unter = 0;
     for (int pkt = 0; pkt <= hoechste_punkte && nenner * pkt < zaehler; ++pkt) {
-      w += e.andere_punkte[z(pkt)] * (zaehler - nenner * pkt);
+      unter += e.andere_punkte[z(pkt)] * (zaehler - nenner * pkt);
     }
-    return w > nenner * (s_.wert - 1);
+    if (!regelkosten_) return w + unter > nenner * (s_.wert - 1);
+    // Both sides times g.kzahl.
+    return g.kzahl * w + std::min(g.kzahl * unter, gewinn(zaehler, nenner)) > g.kzahl * nenner * (s_.wert - 1);
+  }
+
+  // The most the courses of other kinds in X add to W, times nenner and g's size: X holds at most
+  // one group y per pair, each following g in the order (X's groups follow g), so with an average
+  // of at least a_g, g's average (averages do not fall along a list); y adds k a - pkt(y), at most
+  // k a less the fewest points such a k-group can have (`linien_bilden`).
+  std::int64_t gewinn(std::int64_t zaehler, std::int64_t nenner) const {
+    std::int64_t summe = 0;
+    for (std::size_t p = 0; p + 1 < linien_anfang_.size(); ++p) {
+      std::int64_t best = 0;
+      for (std::size_t i = linien_anfang_[p]; i < linien_anfang_[p + 1]; ++i) {
+        best = std::max(best, linien_[i].k * zaehler * linien_g_ - linien_[i].b * nenner);
+      }
+      summe += best;
+    }
+    return summe;
+  }
+
+  // For the node's group g: per pair of another kind and size k its k-group may have, k and
+  // max(k a_g, the k fewest points) times g's size.
+  void linien_bilden(Ebene& e, const Gruppe& g, int paar) {
+    if (!e.andere_da || e.andere_i != e.i) andere_bilden(e);
+    linien_.clear();
+    linien_anfang_.assign(1, 0);
+    linien_g_ = g.kzahl;
+    for (std::size_t p = 0; p + 1 < e.andere_anfang.size(); ++p) {
+      const auto anfang = e.andere_anfang[p];
+      const auto ende = e.andere_anfang[p + 1];
+      if (e.andere_paar[p] == paar) {
+        // The drop branch of g, a group of this pair: the pair leaves out g and nothing else.
+        linien_.push_back({g.kzahl, g.pkt * g.kzahl});
+        linien_anfang_.push_back(linien_.size());
+        continue;
+      }
+      std::int64_t unten = 0;
+      std::int64_t oben = 0;
+      for (std::size_t i = 0; anfang + i < ende; ++i) {
+        const auto k = static_cast<std::int64_t>(i + 1);
+        unten += e.andere_sortiert[anfang + i];
+        oben += e.andere_sortiert[ende - 1 - i];
+        // The fewest points of a k-group that follows g: an average above a_g, or a_g itself at
+        // no more courses than g (a larger group of equal average comes before g).
+        const std::int64_t noetig = k <= g.kzahl ? (k * g.pkt + g.kzahl - 1) / g.kzahl : k * g.pkt / g.kzahl + 1;
+        if (oben < noetig) break;  // the k best fall short, and so do more
+        linien_.push_back({k, std::max(noetig, unten) * g.kzahl});
+      }
+      linien_anfang_.push_back(linien_.size());
+    }
+  }
+
+  // Per pair of another kind, the points of its courses in P that may go below the node: in a group
+  // of the list from the node on, or in one that lists below may form anew.
+  void andere_bilden(Ebene& e) {
+    const auto ab = static_cast<int>(e.i);
+    e.andere_sortiert.clear();
+    e.andere_anfang.assign(1, 0);
+    e.andere_paar.clear();
+    for (std::size_t q = 0; q < s_.k.paare().size(); ++q) {
+      const auto& paar = s_.k.paare()[q];
+      if (paar.art_nr != keines || s_.paar_weg[q]) continue;
+      const auto anfang = e.andere_sortiert.size();
+      for (int c : paar.kurse) {
+        if (!Suchstand<R>::enthalten(s_.p, c)) continue;
+        if (e.letzte[z(c)] >= ab || s_.lebend(e, static_cast<int>(q))) e.andere_sortiert.push_back(s_.k.kurs(c).kurs_punkte);
+      }
+      if (e.andere_sortiert.size() == anfang) continue;
+      std::sort(e.andere_sortiert.begin() + static_cast<std::ptrdiff_t>(anfang), e.andere_sortiert.end());
+      e.andere_anfang.push_back(e.andere_sortiert.size());
+      e.andere_paar.push_back(static_cast<int>(q));
+    }
+    e.andere_da = true;
+    e.andere_i = e.i;
+  }
+
+  // The same seeing the subject rules. Every group of X has an average of at most a_h, and W falls
+  // with a and with C; so a group whose average (or g's, if larger) gives W <= best - 1 already at
+  // the least cost that any X can have lies in no such X. Without those groups the least cost of X
+  // (`regel_kosten`) can only grow, which may bar more; repeated until nothing changes. `paar` (if
+  // any) leaves out exactly g's courses (the drop branch of g); `eigene` are points of courses of
+  // other kinds known to go (W counts them among the other courses); `kosten` is a least cost of
+  // X's sGK and sLK courses.
+  bool schaetzung_laesst_zu(Ebene& e, const Gruppe& g, std::size_t stelle, int paar, std::int64_t eigene,
+                            std::int64_t kosten) {
+    if (!schaetzung_laesst_zu(e, g, paar, kosten)) return false;
+    if (!regelkosten_) return true;
+    for (;;) {
+      const auto zulassen = [&](int j, std::int64_t pkt) {
+        return pkt * g.kzahl <= g.pkt * j || w_uebersteigt(e, g, pkt, j, kosten);
+      };
+      const std::int64_t neu = regel_kosten(e, stelle, paar, g.kzahl, g.pkt, zulassen);
+      if (!abgelehnt_) return true;  // the same choices as before
+      if (neu >= unendlich || e.summe - (neu + eigene) <= s_.wert) return false;
+      if (neu <= kosten) return true;
+      kosten = neu;
+      if (!schaetzung_laesst_zu(e, g, paar, kosten)) return false;
+    }
+  }
+
+  // The cheapest removal X below the node at `stelle` (groups from there on, each no cheaper than
+  // the first of its pair and size) that leaves exactly the selection's sGK and sLK courses and
+  // keeps the least counts per subject: every admissible leaf below meets the minimum rules, so it
+  // is P without such an X. Courses of other kinds stay, which only helps the rules. With
+  // `fest_paar`, that pair leaves out exactly `fest_zahl` courses, at `fest_kosten` points if it is
+  // of sGK or sLK (the drop branch of the node's group).
+  template <class Zulassen>
+  std::int64_t regel_kosten(Ebene& e, std::size_t stelle, int fest_paar, int fest_zahl, std::int64_t fest_kosten,
+                            const Zulassen& zulassen) {
+    const auto& paare = s_.k.paare();
+    auto& rk = *regelkosten_;
+    abgelehnt_ = false;
+    im_p_.assign(paare.size(), 0);
+    for (std::size_t q = 0; q < paare.size(); ++q) {
+      for (int c : paare[q].kurse) im_p_[q] += Suchstand<R>::enthalten(s_.p, c) ? 1 : 0;
+    }
+    if (fach_paare_.empty()) bloecke_bilden();
+    // The choices of a pair of kind a with n courses in P; false when it has none.
+    const auto waehlen = [&](int q, int a, std::vector<Regelkosten::Wahl>& wahl) {
+      const int n = im_p_[z(q)];
+      wahl.clear();
+      if (q == fest_paar) {
+        wahl.push_back({n - fest_zahl, fest_kosten});
+        return true;
+      }
+      if (n <= s_.quote(a)) wahl.push_back({n, 0});
+      const int bis = std::min({s_.tafel.groesste(z(q)), e.ueber[z(a)], n});
+      for (int j = std::max(1, n - s_.quote(a)); j <= bis; ++j) {
+        const std::int64_t k = s_.billigste(e, static_cast<std::uint32_t>(q), j, stelle, unendlich);
+        if (k >= unendlich) continue;
+        if (zulassen(j, k)) {
+          wahl.push_back({n - j, k});
+        } else {
+          abgelehnt_ = true;
+        }
+      }
+      return !wahl.empty();
+    };
+    rk.beginnen();
+    for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
+      if (!rk.frei(static_cast<tFach>(f))) continue;
+      for (int q : fach_paare_[f]) {
+        const int a = paare[z(q)].art_nr;
+        if (a == keines) continue;
+        if (!waehlen(q, a, wahl_gk_)) return unendlich;
+        rk.freies_paar(a, wahl_gk_);
+      }
+    }
+    // The subjects with a least count of their own, then those of each block of rules.
+    for (std::size_t b = 0; b <= bloecke_.size(); ++b) {
+      for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
+        if (fach_block_[f] != (b == 0 ? keines : static_cast<int>(b) - 1)) continue;
+        if (!fach_dazu(static_cast<tFach>(f), fest_paar, fest_zahl, waehlen)) return unendlich;
+      }
+      if (b > 0) {
+        unsigned regeln = 0;
+        for (int r : bloecke_[b - 1]) regeln |= 1U << r;
+        rk.abschliessen(regeln);
+      }
+    }
+    return rk.ergebnis();
+  }
+
+  template <class Waehlen>
+  bool fach_dazu(tFach fach, int fest_paar, int fest_zahl, const Waehlen& waehlen) {
+    const auto& paare = s_.k.paare();
+    auto& rk = *regelkosten_;
+    const auto f = ordinal(fach);
+    {
+      if (rk.frei(fach) || s_.zaehl.fach(fach) == 0) return true;
+      int andere = s_.zaehl.fach(fach);
+      wahl_gk_.assign(1, {0, 0});
+      wahl_lk_.assign(1, {0, 0});
+      for (int q : fach_paare_[f]) {
+        const int a = paare[z(q)].art_nr;
+        if (a == keines) {
+          if (q == fest_paar) andere -= fest_zahl;  // they go, whatever else does
+          continue;
+        }
+        andere -= im_p_[z(q)];
+        if (!waehlen(q, a, a == 0 ? wahl_gk_ : wahl_lk_)) return false;
+      }
+      rk.fach(fach, andere, wahl_gk_, wahl_lk_);
+    }
+    return true;
   }
 
   // Per pair: the most courses one group of it that a leaf below the node may leave out holds.
@@ -520,6 +745,18 @@ class Suchschranken {
   std::vector<int> kap_;   // per pair: most courses one removable group of it holds
   std::vector<int> wahl_;  // per entry of eine_von: the subject chosen to meet it
   std::array<std::int64_t, 4> block_best_{};
+  std::optional<Regelkosten> regelkosten_;  // records with many candidates only
+  std::vector<int> im_p_;                   // per pair: its courses in P
+  struct Linie {
+    std::int64_t k;
+    std::int64_t b;
+  };
+  std::vector<Linie> linien_;  // see linien_bilden
+  std::vector<std::size_t> linien_anfang_;
+  std::int64_t linien_g_ = 1;
+  bool abgelehnt_ = false;                  // the last regel_kosten left out a group it could have taken
+  std::vector<Regelkosten::Wahl> wahl_gk_;
+  std::vector<Regelkosten::Wahl> wahl_lk_;
 
   Zeugensuche<R> zeugen_;
   const long zeugen_faktor_ = s_.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1;

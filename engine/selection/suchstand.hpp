@@ -57,6 +57,13 @@ struct Ebene {
   std::vector<int> lebend_groesste;    // je_ebene, per pair: its largest class that lists below may hold
   // je_ebene, per points: the courses of kinds without a limit that may go below
   std::array<int, hoechste_punkte + 1> andere_punkte{};
+  // je_ebene, made when first asked: per pair of such a kind, the points of its courses in P that
+  // may go below, ascending, one pair after the other (pair i from andere_anfang[i] on)
+  std::vector<int> andere_sortiert;
+  std::vector<std::size_t> andere_anfang;
+  std::vector<int> andere_paar;  // the pair of each
+  bool andere_da = false;
+  std::size_t andere_i = 0;  // the node they were made for
 };
 
 template <AuswahlRegeln R>
@@ -184,6 +191,7 @@ struct Suchstand {
     e.weggelassen = false;
     e.frisch = true;
     e.schwellen_da = false;
+    e.andere_da = false;
   }
 
   // Whether the group at the position can be left out of the current P: removable, and the

@@ -25,7 +25,8 @@ struct Zaehler {
   int abgebrochen = 0;
 };
 
-// Every walk: the chosen one with and without the bounds, and those the tests can force. The walks
+// Every walk: the chosen one with and without the bounds (also with those that see the subject
+// rules on every record), and those the tests can force. The walks
 // without bounds, and the one over every group, are about as slow as the literal search, so they
 // are asked only where its work stayed small.
 struct Weg {
@@ -35,6 +36,8 @@ struct Weg {
 };
 constexpr Weg wege[] = {{Schranken::alle, Verfahren::automatisch, false},
                         {Schranken::alle, Verfahren::je_ebene, false},
+                        {Schranken::mit_regeln, Verfahren::automatisch, false},
+                        {Schranken::mit_regeln, Verfahren::je_ebene, false},
                         {Schranken::nur_schaetzung, Verfahren::automatisch, true},
                         {Schranken::alle, Verfahren::vollstaendig, true}};
 constexpr long kleine_arbeit = 1000;
