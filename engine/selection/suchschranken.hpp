@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -37,7 +36,6 @@ class Suchschranken {
   Suchschranken(Suchstand<R>& s, bool regeln_immer) : s_(s) {
     if constexpr (requires(const R& r) { r.mindestzahlen(); }) {
       mindest_ = s.regeln.mindestzahlen();
-      mit_mindestzahlen_ = true;
       // Dearer per node than the other bounds, the more so the larger their table; records with few
       // candidates have small trees anyway.
       const bool lohnt = s.k.anzahl() > viele_kandidaten &&
@@ -153,7 +151,7 @@ class Suchschranken {
   // its proofs have not paid for the steps spent on them.
   bool erreichbar(Ebene& e) {
     kapazitaeten(e);
-    if (mit_mindestzahlen_ && regelkosten_ && !umfang_reicht(e)) return false;
+    if (regelkosten_ && !umfang_reicht(e)) return false;  // with the other bounds that see the rules
     if (s_.tiefe > 0 && zeugen_guthaben_ <= 0) return true;
     if (s_.tiefe == 0 && wurzel_bewiesen_) return true;
     zeugen_vorbereiten(e);
@@ -278,8 +276,8 @@ class Suchschranken {
     return summe;
   }
 
-  // For the node's group g: per pair of another kind and size k its k-group may have, k and
-  // max(k a_g, the k fewest points) times g's size.
+  // For the node's group g: per pair of another kind and each size k of a group of it that may
+  // follow g, k and the fewest points such a group can have (times g's size).
   void linien_bilden(Ebene& e, const Gruppe& g, int paar) {
     if (!e.andere_da || e.andere_i != e.i) andere_bilden(e);
     linien_.clear();
@@ -402,8 +400,9 @@ class Suchschranken {
       for (int q : fach_paare_[f]) {
         const int a = paare[z(q)].art_nr;
         if (a == keines) continue;
-        if (!waehlen(q, a, wahl_gk_)) return unendlich;
-        rk.freies_paar(a, wahl_gk_);
+        auto& wahl = a == 0 ? wahl_gk_ : wahl_lk_;
+        if (!waehlen(q, a, wahl)) return unendlich;
+        rk.freies_paar(a, wahl);
       }
     }
     // The subjects with a least count of their own, then those of each block of rules.
@@ -421,27 +420,26 @@ class Suchschranken {
     return rk.ergebnis();
   }
 
+  // Adds a subject that a rule names to the table of `regel_kosten`; false when one of its pairs
+  // has no choice at all.
   template <class Waehlen>
   bool fach_dazu(tFach fach, int fest_paar, int fest_zahl, const Waehlen& waehlen) {
     const auto& paare = s_.k.paare();
     auto& rk = *regelkosten_;
-    const auto f = ordinal(fach);
-    {
-      if (rk.frei(fach) || s_.zaehl.fach(fach) == 0) return true;
-      int andere = s_.zaehl.fach(fach);
-      wahl_gk_.assign(1, {0, 0});
-      wahl_lk_.assign(1, {0, 0});
-      for (int q : fach_paare_[f]) {
-        const int a = paare[z(q)].art_nr;
-        if (a == keines) {
-          if (q == fest_paar) andere -= fest_zahl;  // they go, whatever else does
-          continue;
-        }
-        andere -= im_p_[z(q)];
-        if (!waehlen(q, a, a == 0 ? wahl_gk_ : wahl_lk_)) return false;
+    if (rk.frei(fach) || s_.zaehl.fach(fach) == 0) return true;
+    int andere = s_.zaehl.fach(fach);
+    wahl_gk_.assign(1, {0, 0});
+    wahl_lk_.assign(1, {0, 0});
+    for (int q : fach_paare_[ordinal(fach)]) {
+      const int a = paare[z(q)].art_nr;
+      if (a == keines) {
+        if (q == fest_paar) andere -= fest_zahl;  // they go, whatever else does
+        continue;
       }
-      rk.fach(fach, andere, wahl_gk_, wahl_lk_);
+      andere -= im_p_[z(q)];
+      if (!waehlen(q, a, a == 0 ? wahl_gk_ : wahl_lk_)) return false;
     }
+    rk.fach(fach, andere, wahl_gk_, wahl_lk_);
     return true;
   }
 
@@ -734,8 +732,7 @@ class Suchschranken {
   std::array<int, 2> ohne_ab_{};
   std::vector<std::size_t> paar_stelle_;  // per pair: its place among the pairs of its kind
 
-  // The minimum rules as least counts per subject, where the rules tell them (for `umfang_reicht`).
-  bool mit_mindestzahlen_ = false;
+  // The minimum rules as least counts per subject (for `umfang_reicht` and `regel_kosten`).
   FachMindestzahlen mindest_;
   std::vector<std::vector<int>> bloecke_;        // the entries of mindest_.eine_von, in blocks that share subjects
   std::vector<int> fach_block_;                  // per subject: its block, or keines
@@ -754,7 +751,7 @@ class Suchschranken {
   std::vector<Linie> linien_;  // see linien_bilden
   std::vector<std::size_t> linien_anfang_;
   std::int64_t linien_g_ = 1;
-  bool abgelehnt_ = false;                  // the last regel_kosten left out a group it could have taken
+  bool abgelehnt_ = false;  // the last regel_kosten left out a group it could have taken
   std::vector<Regelkosten::Wahl> wahl_gk_;
   std::vector<Regelkosten::Wahl> wahl_lk_;
 

@@ -88,15 +88,19 @@ std::int64_t durchprobieren(const Fall& f, std::size_t i, int gk, int lk, std::i
   return best;
 }
 
-std::int64_t mit_tafel(const Fall& f) {
-  Regelkosten rk(f.mindest, f.gk, f.lk);
+// Free subjects first, pair by pair, as the search adds them.
+void freie_beginnen(Regelkosten& rk, const Fall& f) {
   rk.beginnen();
-  // Free subjects first, pair by pair, as the search adds them; then the others.
   for (const auto& fach : f.faecher) {
     if (!rk.frei(fach.fach)) continue;
     rk.freies_paar(0, fach.gk);
     rk.freies_paar(1, fach.lk);
   }
+}
+
+std::int64_t mit_tafel(const Fall& f) {
+  Regelkosten rk(f.mindest, f.gk, f.lk);
+  freie_beginnen(rk, f);
   for (const auto& fach : f.faecher) {
     if (!rk.frei(fach.fach)) rk.fach(fach.fach, fach.andere, fach.gk, fach.lk);
   }
@@ -133,12 +137,7 @@ TEST(Regelkosten, AbschliessenNachJedemBlock) {
       });
     }
     Regelkosten rk(f.mindest, f.gk, f.lk);
-    rk.beginnen();
-    for (const auto& fach : f.faecher) {
-      if (!rk.frei(fach.fach)) continue;
-      rk.freies_paar(0, fach.gk);
-      rk.freies_paar(1, fach.lk);
-    }
+    freie_beginnen(rk, f);
     for (std::size_t r = 0; r <= f.mindest.eine_von.size(); ++r) {
       for (const auto& fach : f.faecher) {
         if (rk.frei(fach.fach)) continue;
