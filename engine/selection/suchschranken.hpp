@@ -36,9 +36,10 @@ class Suchschranken {
   Suchschranken(Suchstand<R>& s, bool regeln_immer) : s_(s) {
     if constexpr (requires(const R& r) { r.mindestzahlen(); }) {
       mindest_ = s.regeln.mindestzahlen();
-      // Dearer per node than the other bounds, the more so the larger their table; records with few
-      // candidates have small trees anyway.
-      const bool lohnt = s.k.anzahl() > viele_kandidaten &&
+      // Small records have small trees, which the bounds that see the rules do not repay.
+      mit_umfang_ = regeln_immer || s.k.anzahl() > viele_kandidaten;
+      // Dearer per node than the other bounds, the more so the larger its table.
+      const bool lohnt = mit_umfang_ &&
                          (Regelkosten::zustaende(mindest_, s.mass.gk, s.mass.lk) <= kleine_regeltafel ||
                           s.k.anzahl() > sehr_viele_kandidaten);
       if (regeln_immer || lohnt) regelkosten_.emplace(mindest_, s.mass.gk, s.mass.lk);
@@ -151,7 +152,7 @@ class Suchschranken {
   // its proofs have not paid for the steps spent on them.
   bool erreichbar(Ebene& e) {
     kapazitaeten(e);
-    if (regelkosten_ && !umfang_reicht(e)) return false;  // with the other bounds that see the rules
+    if (mit_umfang_ && !umfang_reicht(e)) return false;
     if (s_.tiefe > 0 && zeugen_guthaben_ <= 0) return true;
     if (s_.tiefe == 0 && wurzel_bewiesen_) return true;
     zeugen_vorbereiten(e);
@@ -733,6 +734,7 @@ class Suchschranken {
   std::vector<std::size_t> paar_stelle_;  // per pair: its place among the pairs of its kind
 
   // The minimum rules as least counts per subject (for `umfang_reicht` and `regel_kosten`).
+  bool mit_umfang_ = false;
   FachMindestzahlen mindest_;
   std::vector<std::vector<int>> bloecke_;        // the entries of mindest_.eine_von, in blocks that share subjects
   std::vector<int> fach_block_;                  // per subject: its block, or keines
