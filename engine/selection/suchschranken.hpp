@@ -212,6 +212,7 @@ class Suchschranken {
   static constexpr long zeugen_faktor_viele = 20;
   static constexpr std::size_t kleine_regeltafel = 1024;  // the FHR's: 12 x 5 x 8 entries
   static constexpr int sehr_viele_kandidaten = 256;
+  static constexpr std::int64_t keine_antwort = -1;  // regel_kosten found nothing to leave out
   // Every group may be in X.
   struct AlleZulassen {
     bool operator()(int, std::int64_t) const { return true; }
@@ -348,8 +349,8 @@ class Suchschranken {
       const auto zulassen = [&](int j, std::int64_t pkt) {
         return pkt * g.kzahl <= g.pkt * j || w_uebersteigt(e, g, pkt, j, kosten);
       };
-      const std::int64_t neu = regel_kosten(e, stelle, paar, g.kzahl, g.pkt, zulassen);
-      if (!abgelehnt_) return true;  // the same choices as before
+      const std::int64_t neu = regel_kosten(e, stelle, paar, g.kzahl, g.pkt, zulassen, true);
+      if (neu == keine_antwort) return true;  // the same choices as before
       if (neu >= unendlich || e.summe - (neu + eigene) <= s_.wert) return false;
       if (neu <= kosten) return true;
       kosten = neu;
@@ -365,25 +366,26 @@ class Suchschranken {
   // of sGK or sLK (the drop branch of the node's group).
   template <class Zulassen>
   std::int64_t regel_kosten(Ebene& e, std::size_t stelle, int fest_paar, int fest_zahl, std::int64_t fest_kosten,
-                            const Zulassen& zulassen) {
+                            const Zulassen& zulassen, bool nur_wenn_abgelehnt = false) {
     const auto& paare = s_.k.paare();
-    auto& rk = *regelkosten_;
     abgelehnt_ = false;
-    im_p_.assign(paare.size(), 0);
-    for (std::size_t q = 0; q < paare.size(); ++q) {
-      for (int c : paare[q].kurse) im_p_[q] += Suchstand<R>::enthalten(s_.p, c) ? 1 : 0;
-    }
     if (fach_paare_.empty()) bloecke_bilden();
-    // The choices of a pair of kind a with n courses in P; false when it has none.
-    const auto waehlen = [&](int q, int a, std::vector<Regelkosten::Wahl>& wahl) {
-      const int n = im_p_[z(q)];
+    im_p_.assign(paare.size(), 0);
+    wahlen_.resize(paare.size());
+    // The choices of each sGK and sLK pair; none for some pair means no removal at all.
+    for (std::size_t q = 0; q < paare.size(); ++q) {
+      const int a = paare[q].art_nr;
+      for (int c : paare[q].kurse) im_p_[q] += Suchstand<R>::enthalten(s_.p, c) ? 1 : 0;
+      if (a == keines) continue;
+      const int n = im_p_[q];
+      auto& wahl = wahlen_[q];
       wahl.clear();
-      if (q == fest_paar) {
+      if (static_cast<int>(q) == fest_paar) {
         wahl.push_back({n - fest_zahl, fest_kosten});
-        return true;
+        continue;
       }
       if (n <= s_.quote(a)) wahl.push_back({n, 0});
-      const int bis = std::min({s_.tafel.groesste(z(q)), e.ueber[z(a)], n});
+      const int bis = std::min({s_.tafel.groesste(q), e.ueber[z(a)], n});
       for (int j = std::max(1, n - s_.quote(a)); j <= bis; ++j) {
         const std::int64_t k = s_.billigste(e, static_cast<std::uint32_t>(q), j, stelle, unendlich);
         if (k >= unendlich) continue;
@@ -393,24 +395,46 @@ class Suchschranken {
           abgelehnt_ = true;
         }
       }
-      return !wahl.empty();
-    };
+      if (wahl.empty()) return unendlich;
+    }
+    if (nur_wenn_abgelehnt && !abgelehnt_) return keine_antwort;
+    // Neighbouring nodes often ask the same: the choices, the counts per subject and the group of
+    // another kind that goes decide the answer.
+    schluessel_.clear();
+    for (std::size_t q = 0; q < paare.size(); ++q) {
+      schluessel_.push_back(static_cast<std::int64_t>(wahlen_[q].size()));
+      if (paare[q].art_nr == keines) continue;
+      for (const auto& w : wahlen_[q]) {
+        schluessel_.push_back(w.bleiben);
+        schluessel_.push_back(w.kosten);
+      }
+    }
+    for (const int n : s_.zaehl.je_fach) schluessel_.push_back(n);
+    const bool andere_fest = fest_paar != keines && paare[z(fest_paar)].art_nr == keines;
+    schluessel_.push_back(andere_fest ? fest_paar : keines);
+    schluessel_.push_back(andere_fest ? fest_zahl : 0);
+    if (schluessel_ == letzter_schluessel_) return letzte_kosten_;
+    letzter_schluessel_.swap(schluessel_);
+    letzte_kosten_ = regel_tafel(fest_paar, fest_zahl);
+    return letzte_kosten_;
+  }
+
+  // The table of `regel_kosten` over the choices in `wahlen_`.
+  std::int64_t regel_tafel(int fest_paar, int fest_zahl) {
+    const auto& paare = s_.k.paare();
+    auto& rk = *regelkosten_;
     rk.beginnen();
     for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
       if (!rk.frei(static_cast<tFach>(f))) continue;
       for (int q : fach_paare_[f]) {
         const int a = paare[z(q)].art_nr;
-        if (a == keines) continue;
-        auto& wahl = a == 0 ? wahl_gk_ : wahl_lk_;
-        if (!waehlen(q, a, wahl)) return unendlich;
-        rk.freies_paar(a, wahl);
+        if (a != keines) rk.freies_paar(a, wahlen_[z(q)]);
       }
     }
     // The subjects with a least count of their own, then those of each block of rules.
     for (std::size_t b = 0; b <= bloecke_.size(); ++b) {
       for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
-        if (fach_block_[f] != (b == 0 ? keines : static_cast<int>(b) - 1)) continue;
-        if (!fach_dazu(static_cast<tFach>(f), fest_paar, fest_zahl, waehlen)) return unendlich;
+        if (fach_block_[f] == (b == 0 ? keines : static_cast<int>(b) - 1)) fach_dazu(static_cast<tFach>(f), fest_paar, fest_zahl);
       }
       if (b > 0) {
         unsigned regeln = 0;
@@ -421,16 +445,14 @@ class Suchschranken {
     return rk.ergebnis();
   }
 
-  // Adds a subject that a rule names to the table of `regel_kosten`; false when one of its pairs
-  // has no choice at all.
-  template <class Waehlen>
-  bool fach_dazu(tFach fach, int fest_paar, int fest_zahl, const Waehlen& waehlen) {
+  // Adds a subject that a rule names to the table of `regel_kosten`, with the choices of its pairs.
+  void fach_dazu(tFach fach, int fest_paar, int fest_zahl) {
     const auto& paare = s_.k.paare();
     auto& rk = *regelkosten_;
-    if (rk.frei(fach) || s_.zaehl.fach(fach) == 0) return true;
+    if (rk.frei(fach) || s_.zaehl.fach(fach) == 0) return;
     int andere = s_.zaehl.fach(fach);
-    wahl_gk_.assign(1, {0, 0});
-    wahl_lk_.assign(1, {0, 0});
+    const std::vector<Regelkosten::Wahl>* gk = &keine_wahl_;
+    const std::vector<Regelkosten::Wahl>* lk = &keine_wahl_;
     for (int q : fach_paare_[ordinal(fach)]) {
       const int a = paare[z(q)].art_nr;
       if (a == keines) {
@@ -438,10 +460,9 @@ class Suchschranken {
         continue;
       }
       andere -= im_p_[z(q)];
-      if (!waehlen(q, a, a == 0 ? wahl_gk_ : wahl_lk_)) return false;
+      (a == 0 ? gk : lk) = &wahlen_[z(q)];
     }
-    rk.fach(fach, andere, wahl_gk_, wahl_lk_);
-    return true;
+    rk.fach(fach, andere, *gk, *lk);
   }
 
   // Per pair: the most courses one group of it that a leaf below the node may leave out holds.
@@ -754,8 +775,11 @@ class Suchschranken {
   std::vector<std::size_t> linien_anfang_;
   std::int64_t linien_g_ = 1;
   bool abgelehnt_ = false;  // the last regel_kosten left out a group it could have taken
-  std::vector<Regelkosten::Wahl> wahl_gk_;
-  std::vector<Regelkosten::Wahl> wahl_lk_;
+  std::vector<std::vector<Regelkosten::Wahl>> wahlen_;  // per sGK and sLK pair, in the last regel_kosten
+  std::vector<std::int64_t> schluessel_;                // what the last answers rest on, and that answer
+  std::vector<std::int64_t> letzter_schluessel_;
+  std::int64_t letzte_kosten_ = 0;
+  const std::vector<Regelkosten::Wahl> keine_wahl_{{0, 0}};
 
   Zeugensuche<R> zeugen_;
   const long zeugen_faktor_ = s_.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1;
