@@ -363,7 +363,8 @@ class Suchschranken {
   // keeps the least counts per subject: every admissible leaf below meets the minimum rules, so it
   // is P without such an X. Courses of other kinds stay, which only helps the rules. With
   // `fest_paar`, that pair leaves out exactly `fest_zahl` courses, at `fest_kosten` points if it is
-  // of sGK or sLK (the drop branch of the node's group).
+  // of sGK or sLK (the drop branch of the node's group). Only the groups that `zulassen` admits may
+  // be in X; with `nur_wenn_abgelehnt`, keine_antwort when it bars none.
   template <class Zulassen>
   std::int64_t regel_kosten(Ebene& e, std::size_t stelle, int fest_paar, int fest_zahl, std::int64_t fest_kosten,
                             const Zulassen& zulassen, bool nur_wenn_abgelehnt = false) {
