@@ -285,6 +285,7 @@ class Suchschranken {
     linien_.clear();
     linien_anfang_.assign(1, 0);
     linien_g_ = g.kzahl;
+    const tFachArt g_art = s_.k.paare()[g.paar].art;
     for (std::size_t p = 0; p + 1 < e.andere_anfang.size(); ++p) {
       const auto anfang = e.andere_anfang[p];
       const auto ende = e.andere_anfang[p + 1];
@@ -301,8 +302,10 @@ class Suchschranken {
         unten += e.andere_sortiert[anfang + i];
         oben += e.andere_sortiert[ende - 1 - i];
         // The fewest points of a k-group that follows g: an average above a_g, or a_g itself at
-        // no more courses than g (a larger group of equal average comes before g).
-        const std::int64_t noetig = k <= g.kzahl ? (k * g.pkt + g.kzahl - 1) / g.kzahl : k * g.pkt / g.kzahl + 1;
+        // fewer courses than g (a larger group of equal average comes before g), or at as many
+        // unless its courses come first (they share a kind, the first thing a course is ordered by).
+        const bool gleich_danach = k < g.kzahl || (k == g.kzahl && !(e.andere_art[p] < g_art));
+        const std::int64_t noetig = gleich_danach ? (k * g.pkt + g.kzahl - 1) / g.kzahl : k * g.pkt / g.kzahl + 1;
         if (oben < noetig) break;  // the k best fall short, and so do more
         linien_.push_back({k, std::max(noetig, unten) * g.kzahl});
       }
@@ -317,6 +320,7 @@ class Suchschranken {
     e.andere_sortiert.clear();
     e.andere_anfang.assign(1, 0);
     e.andere_paar.clear();
+    e.andere_art.clear();
     for (std::size_t q = 0; q < s_.k.paare().size(); ++q) {
       const auto& paar = s_.k.paare()[q];
       if (paar.art_nr != keines || s_.paar_weg[q]) continue;
@@ -329,6 +333,7 @@ class Suchschranken {
       std::sort(e.andere_sortiert.begin() + static_cast<std::ptrdiff_t>(anfang), e.andere_sortiert.end());
       e.andere_anfang.push_back(e.andere_sortiert.size());
       e.andere_paar.push_back(static_cast<int>(q));
+      e.andere_art.push_back(paar.art);
     }
     e.andere_da = true;
     e.andere_i = e.i;

@@ -61,7 +61,8 @@ struct Ebene {
   // may go below, ascending, one pair after the other (pair i from andere_anfang[i] on)
   std::vector<int> andere_sortiert;
   std::vector<std::size_t> andere_anfang;
-  std::vector<int> andere_paar;  // the pair of each
+  std::vector<int> andere_paar;  // the pair of each, and its kind
+  std::vector<tFachArt> andere_art;
   bool andere_da = false;
   std::size_t andere_i = 0;  // the node they were made for
 };
