@@ -31,7 +31,7 @@ concept AuswahlRegeln = requires(const R& r, const KursZaehlung& k, tFach f, tSe
 // Schranken::nur_schaetzung walks the tree with the group estimate alone and judges every group of a
 // list when the list is made (for measurements and as a second reference in the tests);
 // Schranken::alle adds the bounds, which skip only provably barren subtrees; those that see the
-// subject rules are dearer per node and pay only with many candidates, so they join beyond 64;
+// subject rules are dearer per node and pay only with many candidates, so they join only there;
 // Schranken::mit_regeln has them join on every record (for the tests).
 enum class Schranken { nur_schaetzung, alle, mit_regeln };
 

@@ -52,8 +52,7 @@ inline bool nur_gk_und_lk(const Kandidaten& k) {
 // list anew tell apart.
 template <AuswahlRegeln R>
 bool ohne_halbjahre(const Kandidaten& k, const R& regeln) {
-  return std::none_of(k.kurse().begin(), k.kurse().end(),
-                      [&](const tKurs& c) { return regeln.halbjahr_zaehlt(c.kurs_fach, c.kurs_semester); });
+  return std::all_of(k.paare().begin(), k.paare().end(), [&](const Paar& p) { return ohne_halbjahre(k, regeln, p); });
 }
 
 template <AuswahlRegeln R>

@@ -38,6 +38,7 @@ class Suchschranken {
       mindest_ = s.regeln.mindestzahlen();
       // Small records have small trees, which the bounds that see the rules do not repay.
       mit_umfang_ = regeln_immer || s.k.anzahl() > viele_kandidaten;
+      if (mit_umfang_) bloecke_bilden();
       // Dearer per node than the other bounds, the more so the larger its table.
       const bool lohnt = mit_umfang_ &&
                          (Regelkosten::zustaende(mindest_, s.mass.gk, s.mass.lk) <= kleine_regeltafel ||
@@ -232,7 +233,7 @@ class Suchschranken {
   // courses of (a - points), at most the sum over those under a of the courses of the other kinds
   // that may go below. That is largest at C = `kosten`: C only enters a beyond a_g, where W falls
   // by n(P) - kurse - (the other courses under a) >= m per unit of a (P holds kurse + m of sGK and sLK).
-  bool schaetzung_laesst_zu(Ebene& e, const Gruppe& g, int paar, std::int64_t kosten) {
+  bool schaetzung_laesst_zu(const Ebene& e, const Gruppe& g, std::int64_t kosten) const {
     const std::int64_t m = e.ueber[0] + e.ueber[1];
     // a = zaehler / nenner
     std::int64_t zaehler = g.pkt;
@@ -241,7 +242,6 @@ class Suchschranken {
       zaehler = kosten;
       nenner = m;
     }
-    if (regelkosten_) linien_bilden(e, g, paar);
     return w_uebersteigt(e, g, zaehler, nenner, kosten);
   }
 
@@ -281,11 +281,12 @@ class Suchschranken {
   // For the node's group g: per pair of another kind and each size k of a group of it that may
   // follow g, k and the fewest points such a group can have (times g's size).
   void linien_bilden(Ebene& e, const Gruppe& g, int paar) {
-    if (!e.andere_da || e.andere_i != e.i) andere_bilden(e);
+    if (e.andere_i != e.i) andere_bilden(e);
     linien_.clear();
     linien_anfang_.assign(1, 0);
     linien_g_ = g.kzahl;
-    const tFachArt g_art = s_.k.paare()[g.paar].art;
+    const auto& paare = s_.k.paare();
+    const tFachArt g_art = paare[g.paar].art;
     for (std::size_t p = 0; p + 1 < e.andere_anfang.size(); ++p) {
       const auto anfang = e.andere_anfang[p];
       const auto ende = e.andere_anfang[p + 1];
@@ -304,7 +305,7 @@ class Suchschranken {
         // The fewest points of a k-group that follows g: an average above a_g, or a_g itself at
         // fewer courses than g (a larger group of equal average comes before g), or at as many
         // unless its courses come first (they share a kind, the first thing a course is ordered by).
-        const bool gleich_danach = k < g.kzahl || (k == g.kzahl && !(e.andere_art[p] < g_art));
+        const bool gleich_danach = k < g.kzahl || (k == g.kzahl && !(paare[z(e.andere_paar[p])].art < g_art));
         const std::int64_t noetig = gleich_danach ? (k * g.pkt + g.kzahl - 1) / g.kzahl : k * g.pkt / g.kzahl + 1;
         if (oben < noetig) break;  // the k best fall short, and so do more
         linien_.push_back({k, std::max(noetig, unten) * g.kzahl});
@@ -320,7 +321,6 @@ class Suchschranken {
     e.andere_sortiert.clear();
     e.andere_anfang.assign(1, 0);
     e.andere_paar.clear();
-    e.andere_art.clear();
     for (std::size_t q = 0; q < s_.k.paare().size(); ++q) {
       const auto& paar = s_.k.paare()[q];
       if (paar.art_nr != keines || s_.paar_weg[q]) continue;
@@ -333,9 +333,7 @@ class Suchschranken {
       std::sort(e.andere_sortiert.begin() + static_cast<std::ptrdiff_t>(anfang), e.andere_sortiert.end());
       e.andere_anfang.push_back(e.andere_sortiert.size());
       e.andere_paar.push_back(static_cast<int>(q));
-      e.andere_art.push_back(paar.art);
     }
-    e.andere_da = true;
     e.andere_i = e.i;
   }
 
@@ -348,7 +346,8 @@ class Suchschranken {
   // X's sGK and sLK courses.
   bool schaetzung_laesst_zu(Ebene& e, const Gruppe& g, std::size_t stelle, int paar, std::int64_t eigene,
                             std::int64_t kosten) {
-    if (!schaetzung_laesst_zu(e, g, paar, kosten)) return false;
+    if (regelkosten_) linien_bilden(e, g, paar);
+    if (!schaetzung_laesst_zu(e, g, kosten)) return false;
     if (!regelkosten_) return true;
     for (;;) {
       const auto zulassen = [&](int j, std::int64_t pkt) {
@@ -359,7 +358,7 @@ class Suchschranken {
       if (neu >= unendlich || e.summe - (neu + eigene) <= s_.wert) return false;
       if (neu <= kosten) return true;
       kosten = neu;
-      if (!schaetzung_laesst_zu(e, g, paar, kosten)) return false;
+      if (!schaetzung_laesst_zu(e, g, kosten)) return false;
     }
   }
 
@@ -374,16 +373,13 @@ class Suchschranken {
   std::int64_t regel_kosten(Ebene& e, std::size_t stelle, int fest_paar, int fest_zahl, std::int64_t fest_kosten,
                             const Zulassen& zulassen, bool nur_wenn_abgelehnt = false) {
     const auto& paare = s_.k.paare();
-    abgelehnt_ = false;
-    if (fach_paare_.empty()) bloecke_bilden();
-    im_p_.assign(paare.size(), 0);
+    bool abgelehnt = false;
     wahlen_.resize(paare.size());
     // The choices of each sGK and sLK pair; none for some pair means no removal at all.
     for (std::size_t q = 0; q < paare.size(); ++q) {
       const int a = paare[q].art_nr;
-      for (int c : paare[q].kurse) im_p_[q] += Suchstand<R>::enthalten(s_.p, c) ? 1 : 0;
       if (a == keines) continue;
-      const int n = im_p_[q];
+      const int n = e.im_paar[q];
       auto& wahl = wahlen_[q];
       wahl.clear();
       if (static_cast<int>(q) == fest_paar) {
@@ -398,18 +394,18 @@ class Suchschranken {
         if (zulassen(j, k)) {
           wahl.push_back({n - j, k});
         } else {
-          abgelehnt_ = true;
+          abgelehnt = true;
         }
       }
       if (wahl.empty()) return unendlich;
     }
-    if (nur_wenn_abgelehnt && !abgelehnt_) return keine_antwort;
+    if (nur_wenn_abgelehnt && !abgelehnt) return keine_antwort;
     // Neighbouring nodes often ask the same: the choices, the counts per subject and the group of
     // another kind that goes decide the answer.
     schluessel_.clear();
     for (std::size_t q = 0; q < paare.size(); ++q) {
-      schluessel_.push_back(static_cast<std::int64_t>(wahlen_[q].size()));
       if (paare[q].art_nr == keines) continue;
+      schluessel_.push_back(static_cast<std::int64_t>(wahlen_[q].size()));
       for (const auto& w : wahlen_[q]) {
         schluessel_.push_back(w.bleiben);
         schluessel_.push_back(w.kosten);
@@ -421,12 +417,12 @@ class Suchschranken {
     schluessel_.push_back(andere_fest ? fest_zahl : 0);
     if (schluessel_ == letzter_schluessel_) return letzte_kosten_;
     letzter_schluessel_.swap(schluessel_);
-    letzte_kosten_ = regel_tafel(fest_paar, fest_zahl);
+    letzte_kosten_ = regel_tafel(e, fest_paar, fest_zahl);
     return letzte_kosten_;
   }
 
   // The table of `regel_kosten` over the choices in `wahlen_`.
-  std::int64_t regel_tafel(int fest_paar, int fest_zahl) {
+  std::int64_t regel_tafel(const Ebene& e, int fest_paar, int fest_zahl) {
     const auto& paare = s_.k.paare();
     auto& rk = *regelkosten_;
     rk.beginnen();
@@ -440,7 +436,7 @@ class Suchschranken {
     // The subjects with a least count of their own, then those of each block of rules.
     for (std::size_t b = 0; b <= bloecke_.size(); ++b) {
       for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
-        if (fach_block_[f] == (b == 0 ? keines : static_cast<int>(b) - 1)) fach_dazu(static_cast<tFach>(f), fest_paar, fest_zahl);
+        if (fach_block_[f] == (b == 0 ? keines : static_cast<int>(b) - 1)) fach_dazu(e, static_cast<tFach>(f), fest_paar, fest_zahl);
       }
       if (b > 0) {
         unsigned regeln = 0;
@@ -452,7 +448,7 @@ class Suchschranken {
   }
 
   // Adds a subject that a rule names to the table of `regel_kosten`, with the choices of its pairs.
-  void fach_dazu(tFach fach, int fest_paar, int fest_zahl) {
+  void fach_dazu(const Ebene& e, tFach fach, int fest_paar, int fest_zahl) {
     const auto& paare = s_.k.paare();
     auto& rk = *regelkosten_;
     if (rk.frei(fach) || s_.zaehl.fach(fach) == 0) return;
@@ -465,7 +461,7 @@ class Suchschranken {
         if (q == fest_paar) andere -= fest_zahl;  // they go, whatever else does
         continue;
       }
-      andere -= im_p_[z(q)];
+      andere -= e.im_paar[z(q)];
       (a == 0 ? gk : lk) = &wahlen_[z(q)];
     }
     rk.fach(fach, andere, *gk, *lk);
@@ -635,7 +631,6 @@ class Suchschranken {
   // X empty, included). If even the bound falls short, no leaf below is admissible.
   bool umfang_reicht(Ebene& e) {
     const auto& paare = s_.k.paare();
-    if (bloecke_.empty() && fach_block_.empty()) bloecke_bilden();
     std::array<std::int64_t, 4> summe{};  // sGK and sLK courses, then sGK and sLK deficits
     auto& frei = frei_;
     frei.assign(paare.size() * 2, 0);
@@ -772,7 +767,6 @@ class Suchschranken {
   std::vector<int> wahl_;  // per entry of eine_von: the subject chosen to meet it
   std::array<std::int64_t, 4> block_best_{};
   std::optional<Regelkosten> regelkosten_;  // records with many candidates only
-  std::vector<int> im_p_;                   // per pair: its courses in P
   struct Linie {
     std::int64_t k;
     std::int64_t b;
@@ -780,7 +774,6 @@ class Suchschranken {
   std::vector<Linie> linien_;  // see linien_bilden
   std::vector<std::size_t> linien_anfang_;
   std::int64_t linien_g_ = 1;
-  bool abgelehnt_ = false;  // the last regel_kosten left out a group it could have taken
   std::vector<std::vector<Regelkosten::Wahl>> wahlen_;  // per sGK and sLK pair, in the last regel_kosten
   std::vector<std::int64_t> schluessel_;                // what the last answers rest on, and that answer
   std::vector<std::int64_t> letzter_schluessel_;

@@ -37,6 +37,7 @@ struct Kosten {
 };
 
 struct Ebene {
+  static constexpr std::size_t nicht_gebildet = std::numeric_limits<std::size_t>::max();
   std::size_t anfang = 0;  // the group list is liste[anfang, ende)
   std::size_t ende = 0;
   std::size_t i = 0;
@@ -61,10 +62,9 @@ struct Ebene {
   // may go below, ascending, one pair after the other (pair i from andere_anfang[i] on)
   std::vector<int> andere_sortiert;
   std::vector<std::size_t> andere_anfang;
-  std::vector<int> andere_paar;  // the pair of each, and its kind
-  std::vector<tFachArt> andere_art;
-  bool andere_da = false;
-  std::size_t andere_i = 0;  // the node they were made for
+  std::vector<int> andere_paar;  // the pair of each
+  std::size_t andere_i = nicht_gebildet;  // the node they were made for
+  std::vector<int> im_paar;               // per pair: its courses in P
 };
 
 template <AuswahlRegeln R>
@@ -174,8 +174,10 @@ struct Suchstand {
     }
     e.fest = KursZaehlung{};
     e.andere_punkte.fill(0);
+    e.im_paar.assign(paare.size(), 0);
     for (int c = 0; c < k.anzahl(); ++c) {
       if (!enthalten(p, c)) continue;
+      ++e.im_paar[z(k.paar_von(c))];
       if (e.letzte[z(c)] == keines && !lebend(e, k.paar_von(c))) {
         e.fest.hinzu(k.kurs(c));
       } else if (je_ebene && paare[z(k.paar_von(c))].art_nr == keines) {
@@ -192,7 +194,7 @@ struct Suchstand {
     e.weggelassen = false;
     e.frisch = true;
     e.schwellen_da = false;
-    e.andere_da = false;
+    e.andere_i = Ebene::nicht_gebildet;
   }
 
   // Whether the group at the position can be left out of the current P: removable, and the

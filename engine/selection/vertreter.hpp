@@ -67,6 +67,13 @@ inline bool dominiert(const Vertreter& a, const Vertreter& b) {
   return true;
 }
 
+// Whether no rule counts the pair's courses of one half-year apart from the others.
+template <AuswahlRegeln R>
+bool ohne_halbjahre(const Kandidaten& k, const R& regeln, const Paar& paar) {
+  return std::none_of(paar.kurse.begin(), paar.kurse.end(),
+                      [&](int c) { return regeln.halbjahr_zaehlt(paar.fach, k.kurs(c).kurs_semester); });
+}
+
 // The candidates of a pair split by the half-years the rules count for its subject, the rest last;
 // each part cheapest first, equal points by candidate number.
 template <AuswahlRegeln R>
@@ -151,10 +158,7 @@ void vertreter_bilden(const Kandidaten& k, const R& regeln, KursZaehlung& zaehl,
   for (std::size_t p = 0; p < k.paare().size(); ++p) {
     const Paar& paar = k.paare()[p];
     if (paar.groessen < 1) continue;
-    const bool ohne_halbjahre = std::none_of(paar.kurse.begin(), paar.kurse.end(), [&](int c) {
-      return regeln.halbjahr_zaehlt(paar.fach, k.kurs(c).kurs_semester);
-    });
-    if (ohne_halbjahre) {
+    if (ohne_halbjahre(k, regeln, paar)) {
       // No half-year counted apart: the cheapest group of each size is the one before it and the
       // next cheapest course, and stays barred once it is.
       billig.assign(paar.kurse.begin(), paar.kurse.end());
