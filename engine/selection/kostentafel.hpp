@@ -16,18 +16,23 @@ inline constexpr std::int64_t unendlich = std::numeric_limits<std::int64_t>::max
 
 using Kostenzeile = std::vector<std::int64_t>;
 
-// The table `alt` with pair i added to the numbers from `von` to `bis`: each number either takes no
-// group of the pair or one of them.
+// Pair i added to the table, at the numbers from `von` to `bis`: each number either takes no group
+// of the pair or one of them. The sources are read from a copy of that range (`quelle`), so every
+// source is the table without the pair; entries outside the targets stay as they are.
 template <class Kosten>
-void hinzunehmen(int m, int von, int bis, int jmax, Kosten kosten, const Kostenzeile& alt, Kostenzeile& neu) {
-  neu = alt;
+void hinzunehmen(int m, int von, int bis, int jmax, Kosten kosten, Kostenzeile& tafel, Kostenzeile& quelle) {
+  von = std::max(von, 0);
+  bis = std::min(bis, m);
+  if (bis < von) return;
+  quelle.assign(tafel.begin() + von, tafel.begin() + bis + 1);
   for (int j = 1; j <= jmax; ++j) {
     const std::int64_t pkt = kosten(j);
     if (pkt >= unendlich) continue;
-    for (int t = std::max(von, 0); t <= bis && t + j <= m; ++t) {
-      const auto quelle = static_cast<std::size_t>(t);
-      const auto ziel = static_cast<std::size_t>(t + j);
-      if (alt[quelle] < unendlich) neu[ziel] = std::min(neu[ziel], alt[quelle] + pkt);
+    const int ende = std::min(bis, m - j);
+    std::int64_t* ziel = tafel.data() + von + j;
+    for (int t = 0; t <= ende - von; ++t) {
+      const std::int64_t q = quelle[static_cast<std::size_t>(t)];
+      if (q < unendlich) ziel[t] = std::min(ziel[t], q + pkt);
     }
   }
 }
@@ -47,17 +52,23 @@ void tafel_ohne(int m, int ab, const std::vector<int>& jmax, Kosten kosten, int 
     if (i == ohne || j_i < 1) continue;
     // Below `ab - danach`, even every later group falls short.
     hinzunehmen(m, ab - danach, std::min(m, erreicht), j_i, [&](int j) { return kosten(i, j); }, tafel, hilf);
-    tafel.swap(hilf);
     erreicht = std::min(m, erreicht + j_i);
     danach -= j_i;
   }
 }
 
+// The rows of `tafeln_ohne_jedes`, kept between calls so that their room is reused.
+struct OhneJedesZeilen {
+  std::vector<Kostenzeile> vorn;
+  std::vector<Kostenzeile> hinten;
+  Kostenzeile quelle;
+};
+
 // For every pair i, the table of all pairs but i, exact from `ab` to `m` (entry t - ab of `ohne[i]`),
 // from one pass over the pairs before i and one over those after it: the cheapest removal without
 // pair i leaves some u courses to the pairs before i and the rest to those after it.
 template <class Kosten>
-void tafeln_ohne_jedes(int m, int ab, const std::vector<int>& jmax, Kosten kosten,
+void tafeln_ohne_jedes(int m, int ab, const std::vector<int>& jmax, Kosten kosten, OhneJedesZeilen& zeilen,
                        std::vector<Kostenzeile>& ohne) {
   const auto n = static_cast<int>(jmax.size());
   const auto s = [](int x) { return static_cast<std::size_t>(x); };
@@ -66,32 +77,38 @@ void tafeln_ohne_jedes(int m, int ab, const std::vector<int>& jmax, Kosten koste
   const auto nachher = [&](int i) { return vorher[s(n)] - vorher[s(i)]; };  // pair i and the later ones
   // vorn[i]: the pairs before i, exact from ab - nachher(i); hinten[i]: pair i and the later ones,
   // exact from ab - vorher[i].
-  std::vector<Kostenzeile> vorn(s(n) + 1);
-  std::vector<Kostenzeile> hinten(s(n) + 1);
+  auto& vorn = zeilen.vorn;
+  auto& hinten = zeilen.hinten;
+  vorn.resize(s(n) + 1);
+  hinten.resize(s(n) + 1);
   vorn[0].assign(s(m) + 1, unendlich);
   vorn[0][0] = 0;
   for (int i = 0; i < n; ++i) {
+    vorn[s(i) + 1] = vorn[s(i)];
     hinzunehmen(m, ab - nachher(i), std::min(m, vorher[s(i)]), jmax[s(i)], [&](int j) { return kosten(i, j); },
-                vorn[s(i)], vorn[s(i) + 1]);
+                vorn[s(i) + 1], zeilen.quelle);
   }
   hinten[s(n)].assign(s(m) + 1, unendlich);
   hinten[s(n)][0] = 0;
   for (int i = n - 1; i >= 0; --i) {
+    hinten[s(i)] = hinten[s(i) + 1];
     hinzunehmen(m, ab - vorher[s(i) + 1], std::min(m, nachher(i + 1)), jmax[s(i)], [&](int j) { return kosten(i, j); },
-                hinten[s(i) + 1], hinten[s(i)]);
+                hinten[s(i)], zeilen.quelle);
   }
-  ohne.assign(s(n), Kostenzeile(s(m - ab) + 1, unendlich));
+  ohne.resize(s(n));
   for (int i = 0; i < n; ++i) {
     const auto& links = vorn[s(i)];
     const auto& rechts = hinten[s(i) + 1];
     const int links_bis = std::min(m, vorher[s(i)]);
     const int rechts_bis = nachher(i + 1);
+    auto& zeile = ohne[s(i)];
+    zeile.assign(s(m - ab) + 1, unendlich);
     for (int t = ab; t <= m; ++t) {
       std::int64_t best = unendlich;
       for (int u = std::max(0, t - rechts_bis); u <= std::min(t, links_bis); ++u) {
         if (links[s(u)] < unendlich && rechts[s(t - u)] < unendlich) best = std::min(best, links[s(u)] + rechts[s(t - u)]);
       }
-      ohne[s(i)][s(t - ab)] = best;
+      zeile[s(t - ab)] = best;
     }
   }
 }

@@ -33,7 +33,7 @@ template <AuswahlRegeln R>
 class Suchschranken {
  public:
   // `regeln_immer`: the bounds that see the subject rules also with few candidates.
-  Suchschranken(Suchstand<R>& s, bool regeln_immer) : s_(s) {
+  Suchschranken(Suchstand<R>& s, bool regeln_immer) : s_(s), hier_(s.k.klassen()) {
     if constexpr (requires(const R& r) { r.mindestzahlen(); }) {
       mindest_ = s.regeln.mindestzahlen();
       // Small records have small trees, which the bounds that see the rules do not repay.
@@ -389,7 +389,7 @@ class Suchschranken {
       if (n <= s_.quote(a)) wahl.push_back({n, 0});
       const int bis = std::min({s_.tafel.groesste(q), e.ueber[z(a)], n});
       for (int j = std::max(1, n - s_.quote(a)); j <= bis; ++j) {
-        const std::int64_t k = s_.billigste(e, static_cast<std::uint32_t>(q), j, stelle, unendlich);
+        const std::int64_t k = billigste_hier(e, static_cast<std::uint32_t>(q), j, stelle);
         if (k >= unendlich) continue;
         if (zulassen(j, k)) {
           wahl.push_back({n - j, k});
@@ -512,10 +512,24 @@ class Suchschranken {
   void ohne_jedes(Ebene& e, int a) {
     const int m = kosten_lesen(e, a);
     ohne_ab_[z(a)] = std::max(0, m - s_.tafel.groesste_ueberhaupt());
-    tafeln_ohne_jedes(m, ohne_ab_[z(a)], jmax_, kosten_je(), ohne_[z(a)]);
+    tafeln_ohne_jedes(m, ohne_ab_[z(a)], jmax_, kosten_je(), ohne_zeilen_, ohne_[z(a)]);
     const auto& paare = paare_der_art_[z(a)];
     paar_stelle_.resize(s_.k.paare().size());
     for (std::size_t i = 0; i < paare.size(); ++i) paar_stelle_[z(paare[i])] = i;
+  }
+
+  // The cheapest group of the pair and size from `stelle` on (`billigste`), which the bounds ask many
+  // times at one node: while the walk stays at a node, nothing that answer rests on changes.
+  std::int64_t billigste_hier(Ebene& e, std::uint32_t paar, int groesse, std::size_t stelle) {
+    if (stelle != e.anfang + e.i) return s_.billigste(e, paar, groesse, stelle, unendlich);
+    if (hier_nummer_ != e.nummer || hier_i_ != e.i) {
+      ++hier_stand_;
+      hier_nummer_ = e.nummer;
+      hier_i_ = e.i;
+    }
+    auto& eintrag = hier_[s_.k.klasse(paar, groesse)];
+    if (eintrag.stand != hier_stand_) eintrag = {hier_stand_, s_.billigste(e, paar, groesse, stelle, unendlich)};
+    return eintrag.pkt;
   }
 
   // The cheapest group of each pair of the kind and size at the node, in `kosten_` (and the sizes
@@ -528,7 +542,7 @@ class Suchschranken {
     for (std::size_t i = 0; i < paare.size(); ++i) {
       jmax_[i] = std::min(m, s_.tafel.groesste(z(paare[i])));
       for (int j = 1; j <= jmax_[i]; ++j) {
-        kosten_.push_back(s_.billigste(e, static_cast<std::uint32_t>(paare[i]), j, e.anfang + e.i, unendlich));
+        kosten_.push_back(billigste_hier(e, static_cast<std::uint32_t>(paare[i]), j, e.anfang + e.i));
       }
     }
     kosten_anfang_.assign(paare.size() + 1, 0);
@@ -568,7 +582,7 @@ class Suchschranken {
     std::int64_t best = ohne[z(m)];
     const int jmax = std::min(m, s_.tafel.groesste(z(anker)));
     for (int j = 1; j <= jmax; ++j) {
-      const std::int64_t pkt = s_.billigste(e, static_cast<std::uint32_t>(anker), j, e.anfang + e.i, unendlich);
+      const std::int64_t pkt = billigste_hier(e, static_cast<std::uint32_t>(anker), j, e.anfang + e.i);
       if (pkt < unendlich && ohne[z(m - j)] < unendlich) best = std::min(best, pkt + ohne[z(m - j)]);
     }
     return best;
@@ -748,6 +762,15 @@ class Suchschranken {
   std::array<std::vector<int>, 2> paare_der_art_;  // sGK and sLK pairs that have groups
   std::vector<std::int64_t> dp_;
   std::vector<std::int64_t> dp2_;
+  OhneJedesZeilen ohne_zeilen_;
+  struct Hier {
+    std::uint64_t stand = 0;
+    std::int64_t pkt = 0;
+  };
+  std::vector<Hier> hier_;  // per class: `billigste_hier`'s answer, valid at stand hier_stand_
+  std::uint64_t hier_stand_ = 0;
+  std::uint64_t hier_nummer_ = 0;  // the node the stand belongs to
+  std::size_t hier_i_ = 0;
   std::vector<int> jmax_;                  // per pair of the kind: the largest group a removal may take
   std::vector<std::int64_t> kosten_;       // per pair and size: its cheapest group at the node
   std::vector<std::size_t> kosten_anfang_;

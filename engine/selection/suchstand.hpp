@@ -64,6 +64,7 @@ struct Ebene {
   std::vector<std::size_t> andere_anfang;
   std::vector<int> andere_paar;  // the pair of each
   std::size_t andere_i = nicht_gebildet;  // the node they were made for
+  std::uint64_t nummer = 0;  // tells this frame from every other made before it
   std::vector<int> im_paar;               // per pair: its courses in P
 };
 
@@ -109,6 +110,7 @@ struct Suchstand {
   std::vector<int> maxdef_danach;       // the most deficits of a later group of the same pair in that list
   std::vector<Ebene> ebenen;
   int tiefe = 0;
+  std::uint64_t ebenen_gebildet = 0;
 
   std::vector<std::uint32_t> lauf_kopf;
   std::vector<int> lauf_def;
@@ -195,6 +197,7 @@ struct Suchstand {
     e.frisch = true;
     e.schwellen_da = false;
     e.andere_i = Ebene::nicht_gebildet;
+    e.nummer = ++ebenen_gebildet;
   }
 
   // Whether the group at the position can be left out of the current P: removable, and the

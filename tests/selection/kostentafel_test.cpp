@@ -52,13 +52,14 @@ std::int64_t alle_wahlen(const Fall& f, int ohne, int t, std::size_t i = 0) {
 }
 
 TEST(Kostentafel, WieJedeWahl) {
+  OhneJedesZeilen zeilen;  // reused across cases, as the search reuses it
   for (std::uint64_t saat = 1; saat <= 400; ++saat) {
     generator::Zufall z(saat);
     const Fall f = zufallsfall(z);
     const auto kosten = [&](int i, int j) { return f.preis(i, j); };
     const int n = static_cast<int>(f.jmax.size());
     std::vector<Kostenzeile> ohne_jedes;
-    tafeln_ohne_jedes(f.m, f.ab, f.jmax, kosten, ohne_jedes);
+    tafeln_ohne_jedes(f.m, f.ab, f.jmax, kosten, zeilen, ohne_jedes);
     Kostenzeile tafel;
     Kostenzeile hilf;
     for (int ohne = -1; ohne < n; ++ohne) {
