@@ -257,9 +257,10 @@ class Suchschranken {
     for (int pkt = 0; pkt <= hoechste_punkte && nenner * pkt < zaehler; ++pkt) {
       unter += e.andere_punkte[z(pkt)] * (zaehler - nenner * pkt);
     }
-    if (!regelkosten_) return w + unter > nenner * (s_.wert - 1);
-    // Both sides times g.kzahl.
-    return g.kzahl * w + std::min(g.kzahl * unter, gewinn(zaehler, nenner)) > g.kzahl * nenner * (s_.wert - 1);
+    const std::int64_t schwelle = nenner * (s_.wert - 1);
+    if (!regelkosten_ || w > schwelle || w + unter <= schwelle) return w + unter > schwelle;
+    // Both sides times g.kzahl; `gewinn` only decides between the two answers above (it is no less than 0).
+    return g.kzahl * w + std::min(g.kzahl * unter, gewinn(zaehler, nenner)) > g.kzahl * schwelle;
   }
 
   // The most the courses of other kinds in X add to W, times nenner and g's size: X holds at most
