@@ -101,16 +101,16 @@ class Suchschranken {
       if (d > m) return Urteil::nichts;
       if (m == 0) continue;
       if (d > defizite_moeglich(e, a, keines)) return Urteil::nichts;
+      // The table of the rules chooses from the same groups with more conditions, so it is never
+      // cheaper than the cheapest removal per kind; where it is made, that one is not needed.
+      if (regelkosten_) continue;
       const bool eigener = anker != keines && s_.k.paare()[z(anker)].art_nr == a;
       const std::int64_t k = kosten_voll(e, a, eigener ? anker : keines);
       if (k >= unendlich) return Urteil::nichts;
       kosten += k;
     }
-    if (e.summe - kosten <= s_.wert) return Urteil::nichts;
-    if (regelkosten_) {
-      kosten = std::max(kosten, regel_kosten(e, stelle, keines, 0, 0, AlleZulassen{}));
-      if (kosten >= unendlich || e.summe - kosten <= s_.wert) return Urteil::nichts;
-    }
+    if (regelkosten_) kosten = regel_kosten(e, stelle, keines, 0, 0, AlleZulassen{});
+    if (kosten >= unendlich || e.summe - kosten <= s_.wert) return Urteil::nichts;
     if (s_.je_ebene && stelle < e.ende && !schaetzung_laesst_zu(e, s_.gruppe_an(stelle), stelle, keines, 0, kosten)) {
       return Urteil::nur_blatt;
     }
@@ -129,13 +129,13 @@ class Suchschranken {
       if (d > m) return false;
       if (m == 0) continue;
       if (d > defizite_moeglich(e, a, eigene ? static_cast<int>(g.paar) : keines)) return false;
+      if (regelkosten_) continue;  // as in knoten_urteil
       const std::int64_t k =
           eigene ? kosten_ohne_anker(e, a, static_cast<int>(g.paar))[z(m)] : kosten_voll(e, a, keines);
       if (k >= unendlich) return false;
       kosten += k;
     }
-    if (e.summe - kosten <= s_.wert) return false;
-    if (!regelkosten_) return true;
+    if (!regelkosten_) return e.summe - kosten > s_.wert;
     const std::size_t stelle = e.anfang + e.i;
     // A group of a kind without a limit leaves the sGK and sLK courses free; its courses still go.
     const int paar = static_cast<int>(g.paar);
