@@ -299,7 +299,8 @@ class Suchschranken {
       }
       std::int64_t unten = 0;
       std::int64_t oben = 0;
-      for (std::size_t i = 0; anfang + i < ende; ++i) {
+      const auto kap = static_cast<std::size_t>(fach_kap(e, paare[z(e.andere_paar[p])].fach));
+      for (std::size_t i = 0; anfang + i < ende && i < kap; ++i) {
         const auto k = static_cast<std::int64_t>(i + 1);
         unten += e.andere_sortiert[anfang + i];
         oben += e.andere_sortiert[ende - 1 - i];
@@ -313,6 +314,30 @@ class Suchschranken {
       }
       linien_anfang_.push_back(linien_.size());
     }
+  }
+
+  // The most courses of subject f that one group of a kind without a limit may take out of P: a leaf
+  // below meets the minimum rules, which see such courses only through f's count, so it keeps at
+  // least f's least count, and a rule's number where f is the only subject of P that meets that
+  // "one of" rule (no other subject's count grows along a path). Per frame, as P stays.
+  int fach_kap(Ebene& e, tFach f) {
+    if (e.kap_nummer != e.nummer) {
+      e.kap_je_fach.fill(keines);
+      e.kap_nummer = e.nummer;
+    }
+    int& kap = e.kap_je_fach[ordinal(f)];
+    if (kap != keines) return kap;
+    const int n = s_.zaehl.fach(f);
+    kap = n - mindest_.fest[ordinal(f)];
+    for (const auto& regel : mindest_.eine_von) {
+      if (n < regel.mindestens || std::find(regel.faecher.begin(), regel.faecher.end(), f) == regel.faecher.end()) continue;
+      const bool allein = std::none_of(regel.faecher.begin(), regel.faecher.end(), [&](tFach x) {
+        return x != f && s_.zaehl.fach(x) >= regel.mindestens;
+      });
+      if (allein) kap = std::min(kap, n - regel.mindestens);
+    }
+    kap = std::max(kap, 0);
+    return kap;
   }
 
   // Per pair of another kind, the points of its courses in P that may go below the node: in a group
