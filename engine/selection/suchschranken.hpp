@@ -279,15 +279,17 @@ class Suchschranken {
     return summe;
   }
 
-  // For the node's group g: per pair of another kind and each size k of a group of it that may
-  // follow g, k and the fewest points such a group can have (times g's size).
-  void linien_bilden(Ebene& e, const Gruppe& g, int paar) {
+  // For the node's group g (at `stelle`): per pair of another kind and each size k of a group of it
+  // that may follow g, k and the fewest points such a group can have (times g's size).
+  void linien_bilden(Ebene& e, const Gruppe& g, std::size_t stelle, int paar) {
     if (e.andere_i != e.i) andere_bilden(e);
     linien_.clear();
     linien_anfang_.assign(1, 0);
     linien_g_ = g.kzahl;
     const auto& paare = s_.k.paare();
     const tFachArt g_art = paare[g.paar].art;
+    const int* g_kurse = s_.kurse_an(stelle);
+    const int g_erster = *std::min_element(g_kurse, g_kurse + g.kzahl);
     for (std::size_t p = 0; p + 1 < e.andere_anfang.size(); ++p) {
       const auto anfang = e.andere_anfang[p];
       const auto ende = e.andere_anfang[p + 1];
@@ -299,21 +301,37 @@ class Suchschranken {
       }
       std::int64_t unten = 0;
       std::int64_t oben = 0;
+      const tFachArt art = paare[z(e.andere_paar[p])].art;
       const auto kap = static_cast<std::size_t>(fach_kap(e, paare[z(e.andere_paar[p])].fach));
+      // A group of g's average and size and of g's kind but of another pair follows g only when its
+      // first course does, so only when all its courses come after g's first (candidates stand in
+      // course order). g's own pair may give g itself.
+      const bool eigenes_paar = e.andere_paar[p] == static_cast<int>(g.paar);
+      const int danach = art == g_art && !eigenes_paar ? spaetere_kurse(e, e.andere_paar[p], g_erster) : g.kzahl;
       for (std::size_t i = 0; anfang + i < ende && i < kap; ++i) {
         const auto k = static_cast<std::int64_t>(i + 1);
         unten += e.andere_sortiert[anfang + i];
         oben += e.andere_sortiert[ende - 1 - i];
         // The fewest points of a k-group that follows g: an average above a_g, or a_g itself at
         // fewer courses than g (a larger group of equal average comes before g), or at as many
-        // unless its courses come first (they share a kind, the first thing a course is ordered by).
-        const bool gleich_danach = k < g.kzahl || (k == g.kzahl && !(paare[z(e.andere_paar[p])].art < g_art));
+        // unless its courses come first (kind first, then course by course).
+        const bool gleich_danach = k < g.kzahl || (k == g.kzahl && !(art < g_art) && danach >= g.kzahl);
         const std::int64_t noetig = gleich_danach ? (k * g.pkt + g.kzahl - 1) / g.kzahl : k * g.pkt / g.kzahl + 1;
         if (oben < noetig) break;  // the k best fall short, and so do more
         linien_.push_back({k, std::max(noetig, unten) * g.kzahl});
       }
       linien_anfang_.push_back(linien_.size());
     }
+  }
+
+  // The courses of the pair in P that may go below the node (as `andere_bilden` counts them) and
+  // come after course `nach`.
+  int spaetere_kurse(const Ebene& e, int paar, int nach) const {
+    int zahl = 0;
+    for (int c : s_.k.paare()[z(paar)].kurse) {
+      if (c > nach && Suchstand<R>::enthalten(s_.p, c) && (e.letzte[z(c)] >= static_cast<int>(e.i) || s_.lebend(e, paar))) ++zahl;
+    }
+    return zahl;
   }
 
   // The most courses of subject f that one group of a kind without a limit may take out of P: a leaf
@@ -372,7 +390,7 @@ class Suchschranken {
   // X's sGK and sLK courses.
   bool schaetzung_laesst_zu(Ebene& e, const Gruppe& g, std::size_t stelle, int paar, std::int64_t eigene,
                             std::int64_t kosten) {
-    if (regelkosten_) linien_bilden(e, g, paar);
+    if (regelkosten_) linien_bilden(e, g, stelle, paar);
     if (!schaetzung_laesst_zu(e, g, kosten)) return false;
     if (!regelkosten_) return true;
     for (;;) {
