@@ -69,9 +69,9 @@ class Regelkosten {
   // the choices for its sGK and its sLK courses (one choice of keeping all where nothing may go).
   void fach(tFach f, int andere, const std::vector<Wahl>& gk, const std::vector<Wahl>& lk) {
     if (tafel_.empty()) frei_zusammenlegen();
-    neu_.assign(tafel_.size(), unendlich);
-    neu_lebend_ = 0;
     const unsigned regeln = regeln_des_fachs_[ordinal(f)];
+    paarungen_.clear();
+    neu_lebend_ = 0;
     for (const auto& a : gk) {
       for (const auto& b : lk) {
         const int zahl = andere + a.bleiben + b.bleiben;
@@ -80,9 +80,20 @@ class Regelkosten {
         for (std::size_t r = 0; r < mindest_.eine_von.size(); ++r) {
           if ((regeln >> r & 1U) != 0 && zahl >= mindest_.eine_von[r].mindestens) maske |= 1U << r;
         }
-        dazu(a.bleiben, b.bleiben, maske, a.kosten + b.kosten);
+        paarungen_.push_back({a.bleiben, b.bleiben, maske, a.kosten + b.kosten});
+        for (unsigned alt = 0; alt <= voll_; ++alt) {
+          if ((lebend_ >> alt & 1U) != 0) neu_lebend_ |= std::uint64_t{1} << (alt | maske);
+        }
       }
     }
+    // Only the rule states that some choice reaches are made ready; the others stay out of `lebend_`.
+    neu_.resize(tafel_.size());
+    for (unsigned m = 0; m <= voll_; ++m) {
+      if ((neu_lebend_ >> m & 1U) == 0) continue;
+      std::fill(neu_.begin() + static_cast<std::ptrdiff_t>(m * stufen()),
+                neu_.begin() + static_cast<std::ptrdiff_t>((m + 1) * stufen()), unendlich);
+    }
+    for (const auto& p : paarungen_) dazu(p.gk, p.lk, p.maske, p.kosten);
     tafel_.swap(neu_);
     lebend_ = neu_lebend_;
   }
@@ -103,6 +114,7 @@ class Regelkosten {
   // met; unendlich when there is none.
   std::int64_t ergebnis() {
     if (tafel_.empty()) frei_zusammenlegen();
+    if ((lebend_ >> voll_ & 1U) == 0) return unendlich;
     return tafel_[voll_ * stufen() + stelle(gk_, lk_)];
   }
 
@@ -123,7 +135,6 @@ class Regelkosten {
   void dazu(int g, int l, unsigned maske, std::int64_t kosten) {
     for (unsigned alt = 0; alt <= voll_; ++alt) {
       if ((lebend_ >> alt & 1U) == 0) continue;
-      neu_lebend_ |= std::uint64_t{1} << (alt | maske);
       const std::size_t basis = alt * stufen();
       const std::size_t ziel = (alt | maske) * stufen();
       for (int g0 = 0; g0 + g <= gk_; ++g0) {
@@ -145,6 +156,13 @@ class Regelkosten {
   std::array<std::vector<std::int64_t>, 2> frei_;
   std::vector<std::int64_t> tafel_;
   std::vector<std::int64_t> neu_;
+  struct Paarung {
+    int gk;
+    int lk;
+    unsigned maske;
+    std::int64_t kosten;
+  };
+  std::vector<Paarung> paarungen_;  // fach: the subject's choices with the rules each meets
   std::uint64_t lebend_ = 0;  // the rule states that hold a finite entry
   std::uint64_t neu_lebend_ = 0;
 };
