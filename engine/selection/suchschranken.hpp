@@ -324,14 +324,18 @@ class Suchschranken {
     }
   }
 
-  // The courses of the pair in P that may go below the node (as `andere_bilden` counts them) and
-  // come after course `nach`.
+  // The courses of the pair in P that may go below the node and come after course `nach`.
   int spaetere_kurse(const Ebene& e, int paar, int nach) const {
     int zahl = 0;
     for (int c : s_.k.paare()[z(paar)].kurse) {
-      if (c > nach && Suchstand<R>::enthalten(s_.p, c) && (e.letzte[z(c)] >= static_cast<int>(e.i) || s_.lebend(e, paar))) ++zahl;
+      if (c > nach && darf_gehen(e, paar, c)) ++zahl;
     }
     return zahl;
+  }
+
+  // Whether course c of a pair of another kind is in P and may go below the node (see andere_bilden).
+  bool darf_gehen(const Ebene& e, int paar, int c) const {
+    return Suchstand<R>::enthalten(s_.p, c) && (e.letzte[z(c)] >= static_cast<int>(e.i) || s_.lebend(e, paar));
   }
 
   // The most courses of subject f that one group of a kind without a limit may take out of P: a leaf
@@ -339,10 +343,6 @@ class Suchschranken {
   // least f's least count, and a rule's number where f is the only subject of P that meets that
   // "one of" rule (no other subject's count grows along a path). Per frame, as P stays.
   int fach_kap(Ebene& e, tFach f) {
-    if (e.kap_nummer != e.nummer) {
-      e.kap_je_fach.fill(keines);
-      e.kap_nummer = e.nummer;
-    }
     int& kap = e.kap_je_fach[ordinal(f)];
     if (kap != keines) return kap;
     const int n = s_.zaehl.fach(f);
@@ -361,7 +361,6 @@ class Suchschranken {
   // Per pair of another kind, the points of its courses in P that may go below the node: in a group
   // of the list from the node on, or in one that lists below may form anew.
   void andere_bilden(Ebene& e) {
-    const auto ab = static_cast<int>(e.i);
     e.andere_sortiert.clear();
     e.andere_anfang.assign(1, 0);
     e.andere_paar.clear();
@@ -370,8 +369,7 @@ class Suchschranken {
       if (paar.art_nr != keines || s_.paar_weg[q]) continue;
       const auto anfang = e.andere_sortiert.size();
       for (int c : paar.kurse) {
-        if (!Suchstand<R>::enthalten(s_.p, c)) continue;
-        if (e.letzte[z(c)] >= ab || s_.lebend(e, static_cast<int>(q))) e.andere_sortiert.push_back(s_.k.kurs(c).kurs_punkte);
+        if (darf_gehen(e, static_cast<int>(q), c)) e.andere_sortiert.push_back(s_.k.kurs(c).kurs_punkte);
       }
       if (e.andere_sortiert.size() == anfang) continue;
       std::sort(e.andere_sortiert.begin() + static_cast<std::ptrdiff_t>(anfang), e.andere_sortiert.end());

@@ -63,8 +63,7 @@ struct Ebene {
   std::vector<int> andere_sortiert;
   std::vector<std::size_t> andere_anfang;
   std::vector<int> andere_paar;  // the pair of each
-  std::array<int, KursZaehlung::faecher> kap_je_fach{};  // see fach_kap, for the frame `kap_nummer`
-  std::uint64_t kap_nummer = 0;
+  std::array<int, KursZaehlung::faecher> kap_je_fach{};  // see fach_kap; keines until asked in this frame
   std::size_t andere_i = nicht_gebildet;  // the node they were made for
   std::uint64_t nummer = 0;  // tells this frame from every other made before it
   std::vector<int> im_paar;               // per pair: its courses in P
@@ -199,6 +198,7 @@ struct Suchstand {
     e.frisch = true;
     e.schwellen_da = false;
     e.andere_i = Ebene::nicht_gebildet;
+    e.kap_je_fach.fill(keines);
     e.nummer = ++ebenen_gebildet;
   }
 
