@@ -120,6 +120,30 @@ TEST(Regelkosten, WieJedeWahl) {
   EXPECT_GT(endlich, 300);  // the cases reach both answers
 }
 
+// One table asked again and again, as the search asks it at neighbouring nodes: each time a few
+// subjects get new choices, appear or vanish, so the steps it kept must be told apart exactly.
+TEST(Regelkosten, WiederverwendetWieNeu) {
+  generator::Zufall z(59);
+  for (int reihe = 0; reihe < 100; ++reihe) {
+    Fall f = zufallsfall(z);
+    Regelkosten rk(f.mindest, f.gk, f.lk);
+    for (int frage = 0; frage < 30; ++frage) {
+      Fall jetzt = f;
+      for (auto& fach : f.faecher) {
+        if (z.chance(20)) fach.gk = zufallswahl(z);
+        if (z.chance(10)) fach.andere = z.zahl(0, 2);
+      }
+      std::erase_if(jetzt.faecher, [&](const Fach&) { return z.chance(10); });
+      freie_beginnen(rk, jetzt);
+      for (const auto& fach : jetzt.faecher) {
+        if (!rk.frei(fach.fach)) rk.fach(fach.fach, fach.andere, fach.gk, fach.lk);
+      }
+      std::vector<int> zahl(jetzt.faecher.size(), 0);
+      ASSERT_EQ(durchprobieren(jetzt, 0, 0, 0, 0, zahl), rk.ergebnis()) << "reihe " << reihe << " frage " << frage << " frisch " << mit_tafel(jetzt);
+    }
+  }
+}
+
 // Closing the rules of a block after its subjects changes nothing, whatever the order of the blocks.
 TEST(Regelkosten, AbschliessenNachJedemBlock) {
   generator::Zufall z(47);
