@@ -30,10 +30,8 @@ void hinzunehmen(int m, int von, int bis, int jmax, Kosten kosten, Kostenzeile& 
     if (pkt >= unendlich) continue;
     const int ende = std::min(bis, m - j);
     std::int64_t* ziel = tafel.data() + von + j;
-    for (int t = 0; t <= ende - von; ++t) {
-      const std::int64_t q = quelle[static_cast<std::size_t>(t)];
-      if (q < unendlich) ziel[t] = std::min(ziel[t], q + pkt);
-    }
+    // An entry is at most unendlich, so an unreached source (q + pkt above unendlich) leaves the target as it is.
+    for (int t = 0; t <= ende - von; ++t) ziel[t] = std::min(ziel[t], quelle[static_cast<std::size_t>(t)] + pkt);
   }
 }
 
@@ -104,11 +102,10 @@ void tafeln_ohne_jedes(int m, int ab, const std::vector<int>& jmax, Kosten koste
     auto& zeile = ohne[s(i)];
     zeile.assign(s(m - ab) + 1, unendlich);
     for (int t = ab; t <= m; ++t) {
+      // Entries are at most unendlich (a quarter of the range), so sums do not wrap; a sum with an unreached side is cut back.
       std::int64_t best = unendlich;
-      for (int u = std::max(0, t - rechts_bis); u <= std::min(t, links_bis); ++u) {
-        if (links[s(u)] < unendlich && rechts[s(t - u)] < unendlich) best = std::min(best, links[s(u)] + rechts[s(t - u)]);
-      }
-      zeile[s(t - ab)] = best;
+      for (int u = std::max(0, t - rechts_bis); u <= std::min(t, links_bis); ++u) best = std::min(best, links[s(u)] + rechts[s(t - u)]);
+      zeile[s(t - ab)] = std::min(best, unendlich);
     }
   }
 }
