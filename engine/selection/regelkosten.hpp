@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/checks/fach_mindestzahlen.hpp"
@@ -20,6 +21,45 @@
 #include "engine/selection/kostentafel.hpp"
 
 namespace oberstufe::auswahl_detail {
+
+// Tables made step by step, each from the one before and what its step is given. A table stays
+// while its step and every step before it are given what they were given when it was made; the
+// asker tells the steps in order (`weiter`) and makes only the tables that do not stay.
+template <class Tafel, class Eingabe>
+class Kette {
+ public:
+  explicit Kette(Tafel start) { tafeln_.push_back(std::move(start)); }
+
+  void beginnen() {
+    schritt_ = 0;
+    wie_zuvor_ = true;
+  }
+
+  // Moves to the next step; true when its table must be made (from `alt()` into `neu()`).
+  bool weiter(const Eingabe& eingabe) {
+    ++schritt_;
+    if (wie_zuvor_ && schritt_ <= gueltig_ && eingaben_[schritt_ - 1] == eingabe) return false;
+    wie_zuvor_ = false;
+    gueltig_ = schritt_;  // the later tables were made from another table before them
+    if (tafeln_.size() <= schritt_) {
+      tafeln_.emplace_back();
+      eingaben_.emplace_back();
+    }
+    eingaben_[schritt_ - 1] = eingabe;
+    return true;
+  }
+
+  const Tafel& alt() const { return tafeln_[schritt_ - 1]; }
+  Tafel& neu() { return tafeln_[schritt_]; }
+  const Tafel& letzte() const { return tafeln_[schritt_]; }
+
+ private:
+  std::vector<Tafel> tafeln_;      // tafeln_[s] after step s; tafeln_[0] the start
+  std::vector<Eingabe> eingaben_;  // eingaben_[s - 1] what step s was given
+  std::size_t schritt_ = 0;
+  std::size_t gueltig_ = 0;  // the steps whose tables follow from the steps before them
+  bool wie_zuvor_ = true;    // every step so far was given what it was given before
+};
 
 class Regelkosten {
  public:
@@ -30,8 +70,10 @@ class Regelkosten {
     bool operator==(const Wahl&) const = default;
   };
 
-  Regelkosten(const FachMindestzahlen& m, int gk, int lk) : mindest_(m), gk_(gk), lk_(lk) {
-    voll_ = (1U << m.eine_von.size()) - 1;
+  Regelkosten(const FachMindestzahlen& m, int gk, int lk)
+      : mindest_(m), gk_(gk), lk_(lk), voll_((1U << m.eine_von.size()) - 1),
+        frei_{Kette<Zeile, std::vector<Wahl>>(start_zeile(gk)), Kette<Zeile, std::vector<Wahl>>(start_zeile(lk))},
+        regelkette_(start_tafel()) {
     for (std::size_t r = 0; r < m.eine_von.size(); ++r) {
       for (const auto f : m.eine_von[r].faecher) regeln_des_fachs_[ordinal(f)] |= 1U << r;
     }
@@ -45,42 +87,41 @@ class Regelkosten {
   // Whether the subject's kept courses matter to no rule but through their number.
   bool frei(tFach f) const { return regeln_des_fachs_[ordinal(f)] == 0 && mindest_.fest[ordinal(f)] == 0; }
 
-  // Starts a table. The steps of the subjects that a rule names (`fach`, `abschliessen`) keep the
-  // tables of the table before: as long as each step gets what the same step got then, its table
-  // is still there. Neighbouring nodes of the search mostly change a single subject.
+  // Starts a table. Each kind of the free pairs and the subjects that a rule names make their
+  // tables step by step (`Kette`): neighbouring nodes of the search mostly change a single subject.
   void beginnen() {
-    frei_[0].assign(z(gk_ + 1), unendlich);
-    frei_[1].assign(z(lk_ + 1), unendlich);
-    frei_[0][0] = frei_[1][0] = 0;
-    schritt_ = 0;
-    wie_zuvor_ = true;
-    if (tafeln_.empty()) {
-      tafeln_.push_back({std::vector<std::int64_t>(stufen() * (voll_ + 1), unendlich), 1});
-      tafeln_[0].werte[stelle(0, 0)] = 0;  // nothing kept, no rule met
-    }
+    frei_[0].beginnen();
+    frei_[1].beginnen();
+    regelkette_.beginnen();
   }
 
   // A pair of a subject that `frei` tells apart, of kind 0 (sGK) or 1 (sLK). Free pairs only add
   // kept courses of their kind, so they are gathered per kind apart and joined in `ergebnis`.
   void freies_paar(int art, const std::vector<Wahl>& wahl) {
-    auto& t = frei_[z(art)];
-    frei_neu_.assign(t.size(), unendlich);
-    for (std::size_t alt = 0; alt < t.size(); ++alt) {
-      if (t[alt] >= unendlich) continue;
-      for (const auto& w : wahl) {
-        const std::size_t ziel = alt + z(w.bleiben);
-        if (ziel < t.size()) frei_neu_[ziel] = std::min(frei_neu_[ziel], t[alt] + w.kosten);
+    auto& kette = frei_[z(art)];
+    if (!kette.weiter(wahl)) return;
+    const Zeile& t = kette.alt();
+    Zeile& neu = kette.neu();
+    neu.assign(t.size(), unendlich);
+    for (const auto& w : wahl) {
+      // Entries are at most unendlich, so an unreached source leaves its target as it is.
+      for (std::size_t alt = 0; alt + z(w.bleiben) < t.size(); ++alt) {
+        neu[alt + z(w.bleiben)] = std::min(neu[alt + z(w.bleiben)], t[alt] + w.kosten);
       }
     }
-    t.swap(frei_neu_);
   }
 
   // Any other subject: `andere` of its courses of other kinds stay in any case; `gk` and `lk` are
   // the choices for its sGK and its sLK courses (one choice of keeping all where nothing may go).
   void fach(tFach f, int andere, const std::vector<Wahl>& gk, const std::vector<Wahl>& lk) {
-    if (!neuer_schritt(static_cast<int>(ordinal(f)), andere, 0, gk, lk)) return;
-    const Tafel& alt = tafeln_[schritt_ - 1];
-    Tafel& neu = tafeln_[schritt_];
+    schritt_.fach = static_cast<int>(ordinal(f));
+    schritt_.andere = andere;
+    schritt_.regeln = 0;
+    schritt_.gk = gk;
+    schritt_.lk = lk;
+    if (!regelkette_.weiter(schritt_)) return;
+    const Tafel& alt = regelkette_.alt();
+    Tafel& neu = regelkette_.neu();
     const unsigned regeln = regeln_des_fachs_[ordinal(f)];
     paarungen_.clear();
     neu.lebend = 0;
@@ -111,9 +152,14 @@ class Regelkosten {
   // Once every subject of the rules in `regeln` (a bit per entry of eine_von) has been added, a
   // state that misses one of them can never meet it any more.
   void abschliessen(unsigned regeln) {
-    if (!neuer_schritt(keines, 0, regeln, keine_, keine_)) return;
-    const Tafel& alt = tafeln_[schritt_ - 1];
-    Tafel& neu = tafeln_[schritt_];
+    schritt_.fach = keines;
+    schritt_.andere = 0;
+    schritt_.regeln = regeln;
+    schritt_.gk.clear();
+    schritt_.lk.clear();
+    if (!regelkette_.weiter(schritt_)) return;
+    const Tafel& alt = regelkette_.alt();
+    Tafel& neu = regelkette_.neu();
     neu.lebend = 0;
     neu.werte.resize(alt.werte.size());
     for (unsigned m = 0; m <= voll_; ++m) {
@@ -128,14 +174,16 @@ class Regelkosten {
   // The cheapest removal that keeps exactly the selection's sGK and sLK courses with every rule
   // met; unendlich when there is none. The free pairs' kept courses fill up what the rules' subjects leave.
   std::int64_t ergebnis() const {
-    const Tafel& t = tafeln_[schritt_];
+    const Tafel& t = regelkette_.letzte();
     if ((t.lebend >> voll_ & 1U) == 0) return unendlich;
+    const Zeile& frei_gk = frei_[0].letzte();
+    const Zeile& frei_lk = frei_[1].letzte();
     std::int64_t best = unendlich;
     for (int g = 0; g <= gk_; ++g) {
-      const std::int64_t a = frei_[0][z(gk_ - g)];
+      const std::int64_t a = frei_gk[z(gk_ - g)];
       if (a >= unendlich) continue;
       for (int l = 0; l <= lk_; ++l) {
-        const std::int64_t b = frei_[1][z(lk_ - l)];
+        const std::int64_t b = frei_lk[z(lk_ - l)];
         const std::int64_t v = t.werte[voll_ * stufen() + stelle(g, l)];
         if (b < unendlich && v < unendlich) best = std::min(best, v + a + b);
       }
@@ -156,28 +204,20 @@ class Regelkosten {
     unsigned regeln;
     std::vector<Wahl> gk;
     std::vector<Wahl> lk;
+    bool operator==(const Schritt&) const = default;
   };
+  using Zeile = std::vector<std::int64_t>;  // per number of kept courses of one kind
 
-  // Moves to the next step; false when its table still stands, all steps up to it being given what they were before.
-  bool neuer_schritt(int fach, int andere, unsigned regeln, const std::vector<Wahl>& gk, const std::vector<Wahl>& lk) {
-    ++schritt_;
-    if (wie_zuvor_ && schritt_ <= gueltig_) {
-      const Schritt& s = schritte_[schritt_ - 1];
-      if (s.fach == fach && s.andere == andere && s.regeln == regeln && s.gk == gk && s.lk == lk) return false;
-    }
-    wie_zuvor_ = false;
-    gueltig_ = schritt_;  // the later tables were made from another table before them
-    if (tafeln_.size() <= schritt_) {
-      tafeln_.emplace_back();
-      schritte_.emplace_back();
-    }
-    Schritt& s = schritte_[schritt_ - 1];
-    s.fach = fach;
-    s.andere = andere;
-    s.regeln = regeln;
-    s.gk.assign(gk.begin(), gk.end());
-    s.lk.assign(lk.begin(), lk.end());
-    return true;
+  static Zeile start_zeile(int hoechstens) {
+    Zeile z0(z(hoechstens + 1), unendlich);
+    z0[0] = 0;  // nothing kept
+    return z0;
+  }
+
+  Tafel start_tafel() const {
+    Tafel t{std::vector<std::int64_t>(stufen() * (voll_ + 1), unendlich), 1};
+    t.werte[stelle(0, 0)] = 0;  // nothing kept, no rule met
+    return t;
   }
 
   std::size_t stufen() const { return z(gk_ + 1) * z(lk_ + 1); }
@@ -201,16 +241,11 @@ class Regelkosten {
   const FachMindestzahlen& mindest_;
   int gk_;
   int lk_;
-  unsigned voll_ = 0;
+  unsigned voll_;
   std::array<unsigned, KursZaehlung::faecher> regeln_des_fachs_{};
-  std::array<std::vector<std::int64_t>, 2> frei_;
-  std::vector<std::int64_t> frei_neu_;
-  const std::vector<Wahl> keine_;
-  std::vector<Tafel> tafeln_;      // tafeln_[s] after step s; tafeln_[0] the start
-  std::vector<Schritt> schritte_;  // schritte_[s - 1] what step s was given
-  std::size_t schritt_ = 0;        // the steps of the table being made
-  std::size_t gueltig_ = 0;        // the steps whose tables follow from the steps before them
-  bool wie_zuvor_ = true;          // every step so far was given what it was given before
+  std::array<Kette<Zeile, std::vector<Wahl>>, 2> frei_;  // the free pairs of each kind
+  Kette<Tafel, Schritt> regelkette_;                     // the subjects that a rule names
+  Schritt schritt_;                                      // what the current step is given
   struct Paarung {
     int gk;
     int lk;
