@@ -248,14 +248,20 @@ class Suchschranken {
   // Whether W = S(P) - C - (n(P) - m - kurse) a + the sum over X's courses of other kinds of
   // (a - points) exceeds best - 1, for a = zaehler / nenner (no smaller than g's average) and
   // C = kosten. That sum is bounded by the courses of those kinds under a that may go, and, with
-  // many candidates, by `gewinn`.
+  // many candidates, by `gewinn`. A leaf Q that beats the best has S(Q) >= best + 1, so X's courses
+  // of other kinds have at most S(P) - C - best - 1 points; for a number of them, the cheapest
+  // add the most and leave the most room, so the sum takes the cheapest first, as many as fit.
   bool w_uebersteigt(const Ebene& e, const Gruppe& g, std::int64_t zaehler, std::int64_t nenner,
                      std::int64_t kosten) const {
     const std::int64_t m = e.ueber[0] + e.ueber[1];
     const std::int64_t w = nenner * (e.summe - kosten) - static_cast<std::int64_t>(e.n - s_.mass.kurse - m) * zaehler;
     std::int64_t unter = 0;
-    for (int pkt = 0; pkt <= hoechste_punkte && nenner * pkt < zaehler; ++pkt) {
-      unter += e.andere_punkte[z(pkt)] * (zaehler - nenner * pkt);
+    std::int64_t raum = std::max<std::int64_t>(0, e.summe - kosten - s_.wert - 1);
+    // Candidates have points above 0.
+    for (int pkt = 1; pkt <= hoechste_punkte && nenner * pkt < zaehler; ++pkt) {
+      const std::int64_t zahl = std::min<std::int64_t>(e.andere_punkte[z(pkt)], raum / pkt);
+      unter += zahl * (zaehler - nenner * pkt);
+      raum -= zahl * pkt;
     }
     const std::int64_t schwelle = nenner * (s_.wert - 1);
     if (!regelkosten_ || w > schwelle || w + unter <= schwelle) return w + unter > schwelle;
