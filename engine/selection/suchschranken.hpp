@@ -233,7 +233,14 @@ class Suchschranken {
   // courses of (a - points), at most the sum over those under a of the courses of the other kinds
   // that may go below. That is largest at C = `kosten`: C only enters a beyond a_g, where W falls
   // by n(P) - kurse - (the other courses under a) >= m per unit of a (P holds kurse + m of sGK and sLK).
-  bool schaetzung_laesst_zu(const Ebene& e, const Gruppe& g, std::int64_t kosten) const {
+  // An average: zaehler / nenner, none where nenner is 0.
+  struct Schnitt {
+    std::int64_t zaehler = 0;
+    std::int64_t nenner = 0;
+  };
+
+  // a_h is no smaller either than `letzter` (see letzter_schnitt), and a larger a only lowers W.
+  bool schaetzung_laesst_zu(const Ebene& e, const Gruppe& g, std::int64_t kosten, const Schnitt& letzter) const {
     const std::int64_t m = e.ueber[0] + e.ueber[1];
     // a = zaehler / nenner
     std::int64_t zaehler = g.pkt;
@@ -242,7 +249,52 @@ class Suchschranken {
       zaehler = kosten;
       nenner = m;
     }
+    if (letzter.nenner > 0 && letzter.zaehler * nenner > zaehler * letzter.nenner) {
+      zaehler = letzter.zaehler;
+      nenner = letzter.nenner;
+    }
     return w_uebersteigt(e, g, zaehler, nenner, kosten);
+  }
+
+  // A least average of the last group h of any X below the node at `stelle` (with `paar`, the drop
+  // branch of g, whose pair leaves out exactly g). X leaves out exactly `ueber` courses of each of
+  // sGK and sLK, one group per pair, each with an average of at most a_h (X's groups stand ascending
+  // by average); a group of pair p and size j has at least `billigste` points, so it has j <= J_p(a_h),
+  // J_p(T) the largest size whose cheapest group has an average of at most T. So the sizes J_p(a_h)
+  // of a kind's pairs add up to at least what X leaves out of that kind, and a_h is at least the
+  // least T at which they do.
+  Schnitt letzter_schnitt(Ebene& e, const Gruppe& g, std::size_t stelle, int paar) {
+    Schnitt best;
+    const int g_art = paar == keines ? keines : s_.k.paare()[z(paar)].art_nr;
+    for (int a = 0; a < 2; ++a) {
+      const int noetig = e.ueber[z(a)] - (a == g_art ? g.kzahl : 0);
+      if (noetig <= 0) continue;
+      schnitte_.clear();
+      for (int p : paare_der_art_[z(a)]) {
+        if (p == paar) continue;
+        const int bis = std::min({s_.tafel.groesste(z(p)), noetig, e.im_paar[z(p)]});
+        for (int j = 1; j <= bis; ++j) {
+          const std::int64_t pkt = billigste_hier(e, static_cast<std::uint32_t>(p), j, stelle);
+          if (pkt < unendlich) schnitte_.push_back({pkt, j, p});
+        }
+      }
+      std::sort(schnitte_.begin(), schnitte_.end(), [](const Groesse& x, const Groesse& y) {
+        return x.pkt * y.j < y.pkt * x.j;
+      });
+      // Sweep T upwards: J_p(T) grows at each size of p passed.
+      groesste_bis_.assign(s_.k.paare().size(), 0);
+      int summe = 0;
+      for (const auto& x : schnitte_) {
+        int& groesste = groesste_bis_[z(x.paar)];
+        if (x.j <= groesste) continue;
+        summe += x.j - groesste;
+        groesste = x.j;
+        if (summe < noetig) continue;
+        if (best.nenner == 0 || x.pkt * best.nenner > best.zaehler * x.j) best = {x.pkt, x.j};
+        break;
+      }
+    }
+    return best;
   }
 
   // Whether W = S(P) - C - (n(P) - m - kurse) a + the sum over X's courses of other kinds of
@@ -395,7 +447,8 @@ class Suchschranken {
   bool schaetzung_laesst_zu(Ebene& e, const Gruppe& g, std::size_t stelle, int paar, std::int64_t eigene,
                             std::int64_t kosten) {
     if (regelkosten_) linien_bilden(e, g, stelle, paar);
-    if (!schaetzung_laesst_zu(e, g, kosten)) return false;
+    const Schnitt letzter = letzter_schnitt(e, g, stelle, paar);
+    if (!schaetzung_laesst_zu(e, g, kosten, letzter)) return false;
     if (!regelkosten_) return true;
     for (;;) {
       const auto zulassen = [&](int j, std::int64_t pkt) {
@@ -406,7 +459,7 @@ class Suchschranken {
       if (neu >= unendlich || e.summe - (neu + eigene) <= s_.wert) return false;
       if (neu <= kosten) return true;
       kosten = neu;
-      if (!schaetzung_laesst_zu(e, g, kosten)) return false;
+      if (!schaetzung_laesst_zu(e, g, kosten, letzter)) return false;
     }
   }
 
@@ -825,6 +878,13 @@ class Suchschranken {
   std::array<std::vector<std::vector<std::int64_t>>, 2> ohne_;  // per kind and pair: kosten_ohne from ohne_ab_ on
   std::array<int, 2> ohne_ab_{};
   std::vector<std::size_t> paar_stelle_;  // per pair: its place among the pairs of its kind
+  struct Groesse {
+    std::int64_t pkt;  // the cheapest group of the pair and size
+    int j;
+    int paar;
+  };
+  std::vector<Groesse> schnitte_;  // letzter_schnitt
+  std::vector<int> groesste_bis_;
 
   // The minimum rules as least counts per subject (for `umfang_reicht` and `regel_kosten`).
   bool mit_umfang_ = false;
