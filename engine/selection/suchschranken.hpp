@@ -219,26 +219,31 @@ class Suchschranken {
     bool operator()(int, std::int64_t) const { return true; }
   };
 
-  // Whether a drop from the node on (its group g first) may lead to a leaf worth more than the best
-  // so far, asked of the estimate that the walk takes before every drop; for lists formed anew,
-  // along which averages do not fall. A leaf Q = P without X below such a drop is evaluated in the
-  // frame opened by leaving out the last group h of X, at a node P_h whose estimate let the walk go
-  // on: S(P_h) - round((n(P_h) - kurse) a_h) > best (best then no smaller than now), a_h = h's
-  // average. As S(P_h) = S(Q) + pkt(h) and n(P_h) = n(Q) + kzahl(h), that is
-  // S(Q) - (n(Q) - kurse) a_h > best - 1/2 (the rounding of the product of doubles is far below the
-  // other half), so W = S(Q) - (n(Q) - kurse) a > best - 1 for every a <= a_h, n(Q) being at least
-  // kurse. The groups of X come from g on, ascending by average, so a_h is no smaller than g's
-  // average, nor than the average of X's m sGK and sLK courses (`ueber`, together C >= `kosten`
-  // points). With a = max(a_g, C / m), W = S(P) - C - (n(P) - m - kurse) a + the sum over X's other
-  // courses of (a - points), at most the sum over those under a of the courses of the other kinds
-  // that may go below. That is largest at C = `kosten`: C only enters a beyond a_g, where W falls
-  // by n(P) - kurse - (the other courses under a) >= m per unit of a (P holds kurse + m of sGK and sLK).
   // An average: zaehler / nenner, none where nenner is 0.
   struct Schnitt {
     std::int64_t zaehler = 0;
     std::int64_t nenner = 0;
   };
 
+  // Whether a drop from the node on (its group g first) may lead to a leaf worth more than the best
+  // so far, asked of the estimate that the walk takes before every drop; for lists formed anew,
+  // along which averages do not fall. A leaf Q = P without X below such a drop is evaluated in the
+  // frame opened by leaving out the last group h of X, at a node P_h whose estimate let the walk go
+  // on: S(P_h) - round((n(P_h) - kurse) a_h) > best (best then no smaller than now), a_h = h's
+  // average. Points are whole numbers, so the rounded product is at most S(P_h) - best - 1, and the
+  // product below S(P_h) - best - 1/2, up to the rounding of doubles. As S(P_h) = S(Q) + pkt(h) and
+  // n(P_h) = n(Q) + kzahl(h), that is S(Q) - (n(Q) - kurse) a_h > best + 1/2 less that rounding, so
+  // W = S(Q) - (n(Q) - kurse) a is at least as large for every a <= a_h, n(Q) being at least kurse.
+  // With at most 2^17 candidates (points up to 15) the product stays below 2^21 and errs by less than
+  // 2^-30, while W, a fraction whose denominator is under 2^25 (a's, at most the candidates or a
+  // group's size, times g's size in `gewinn`), lies at least 2^-26 away from best + 1/2 unless it is
+  // that: so W >= best + 1/2. Beyond that, W > best - 1 (the rounding alone is worth less than 1/2).
+  // The groups of X come from g on, ascending by average, so a_h is no smaller than g's
+  // average, nor than the average of X's m sGK and sLK courses (`ueber`, together C >= `kosten`
+  // points). With a = max(a_g, C / m), W = S(P) - C - (n(P) - m - kurse) a + the sum over X's other
+  // courses of (a - points), at most the sum over those under a of the courses of the other kinds
+  // that may go below. That is largest at C = `kosten`: C only enters a beyond a_g, where W falls
+  // by n(P) - kurse - (the other courses under a) >= m per unit of a (P holds kurse + m of sGK and sLK).
   // a_h is no smaller either than `letzter` (see letzter_schnitt), and a larger a only lowers W.
   bool schaetzung_laesst_zu(const Ebene& e, const Gruppe& g, std::int64_t kosten, const Schnitt& letzter) const {
     const std::int64_t m = e.ueber[0] + e.ueber[1];
@@ -298,7 +303,7 @@ class Suchschranken {
   }
 
   // Whether W = S(P) - C - (n(P) - m - kurse) a + the sum over X's courses of other kinds of
-  // (a - points) exceeds best - 1, for a = zaehler / nenner (no smaller than g's average) and
+  // (a - points) reaches best + 1/2, for a = zaehler / nenner (no smaller than g's average) and
   // C = kosten. That sum is bounded by the courses of those kinds under a that may go, and, with
   // many candidates, by `gewinn`. A leaf Q that beats the best has S(Q) >= best + 1, so X's courses
   // of other kinds have at most S(P) - C - best - 1 points; for a number of them, the cheapest
@@ -315,10 +320,13 @@ class Suchschranken {
       unter += zahl * (zaehler - nenner * pkt);
       raum -= zahl * pkt;
     }
-    const std::int64_t schwelle = nenner * (s_.wert - 1);
-    if (!regelkosten_ || w > schwelle || w + unter <= schwelle) return w + unter > schwelle;
+    // W times nenner (and a factor) against best + 1/2, or best - 1 (see above).
+    const auto reicht = [&](std::int64_t x, std::int64_t faktor) {
+      return genau_ ? 2 * x >= faktor * nenner * (2 * s_.wert + 1) : x > faktor * nenner * (s_.wert - 1);
+    };
+    if (!regelkosten_ || reicht(w, 1) || !reicht(w + unter, 1)) return reicht(w + unter, 1);
     // Both sides times g.kzahl; `gewinn` only decides between the two answers above (it is no less than 0).
-    return g.kzahl * w + std::min(g.kzahl * unter, gewinn(zaehler, nenner)) > g.kzahl * schwelle;
+    return reicht(g.kzahl * w + std::min(g.kzahl * unter, gewinn(zaehler, nenner)), g.kzahl);
   }
 
   // The most the courses of other kinds in X add to W, times nenner and g's size: X holds at most
@@ -438,7 +446,7 @@ class Suchschranken {
   }
 
   // The same seeing the subject rules. Every group of X has an average of at most a_h, and W falls
-  // with a and with C; so a group whose average (or g's, if larger) gives W <= best - 1 already at
+  // with a and with C; so a group whose average (or g's, if larger) gives W short of that already at
   // the least cost that any X can have lies in no such X. Without those groups the least cost of X
   // (`regel_kosten`) can only grow, which may bar more; repeated until nothing changes. `paar` (if
   // any) leaves out exactly g's courses (the drop branch of g); `eigene` are points of courses of
@@ -878,6 +886,7 @@ class Suchschranken {
   std::array<std::vector<std::vector<std::int64_t>>, 2> ohne_;  // per kind and pair: kosten_ohne from ohne_ab_ on
   std::array<int, 2> ohne_ab_{};
   std::vector<std::size_t> paar_stelle_;  // per pair: its place among the pairs of its kind
+  const bool genau_ = s_.k.anzahl() <= (1 << 17);  // see schaetzung_laesst_zu
   struct Groesse {
     std::int64_t pkt;  // the cheapest group of the pair and size
     int j;
