@@ -128,18 +128,19 @@ TEST(Regelkosten, WiederverwendetWieNeu) {
     Fall f = zufallsfall(z);
     Regelkosten rk(f.mindest, f.gk, f.lk);
     for (int frage = 0; frage < 30; ++frage) {
-      Fall jetzt = f;
       for (auto& fach : f.faecher) {
         if (z.chance(20)) fach.gk = zufallswahl(z);
         if (z.chance(10)) fach.andere = z.zahl(0, 2);
       }
+      Fall jetzt = f;
       std::erase_if(jetzt.faecher, [&](const Fach&) { return z.chance(10); });
       freie_beginnen(rk, jetzt);
       for (const auto& fach : jetzt.faecher) {
         if (!rk.frei(fach.fach)) rk.fach(fach.fach, fach.andere, fach.gk, fach.lk);
       }
       std::vector<int> zahl(jetzt.faecher.size(), 0);
-      ASSERT_EQ(durchprobieren(jetzt, 0, 0, 0, 0, zahl), rk.ergebnis()) << "reihe " << reihe << " frage " << frage << " frisch " << mit_tafel(jetzt);
+      ASSERT_EQ(durchprobieren(jetzt, 0, 0, 0, 0, zahl), rk.ergebnis())
+          << "reihe " << reihe << " frage " << frage << ", a new table gives " << mit_tafel(jetzt);
     }
   }
 }
