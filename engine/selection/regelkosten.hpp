@@ -75,6 +75,13 @@ class Regelkosten {
   // Any other subject: `andere` of its courses of other kinds stay in any case; `gk` and `lk` are
   // the choices for its sGK and its sLK courses (one choice of keeping all where nothing may go).
   void fach(tFach f, int andere, const std::vector<Wahl>& gk, const std::vector<Wahl>& lk) {
+    eine_andere_.assign(1, {andere, 0});
+    fach(f, eine_andere_, gk, lk);
+  }
+
+  // The same where the subject's courses of other kinds may go as well: `andere` are the choices
+  // of how many of them stay.
+  void fach(tFach f, const std::vector<Wahl>& andere, const std::vector<Wahl>& gk, const std::vector<Wahl>& lk) {
     schritt_.fach = static_cast<int>(ordinal(f));
     schritt_.andere = andere;
     schritt_.regeln = 0;
@@ -86,17 +93,19 @@ class Regelkosten {
     const unsigned regeln = regeln_des_fachs_[ordinal(f)];
     paarungen_.clear();
     neu.lebend = 0;
-    for (const auto& a : gk) {
-      for (const auto& b : lk) {
-        const int zahl = andere + a.bleiben + b.bleiben;
-        if (zahl < mindest_.fest[ordinal(f)] || a.bleiben > gk_ || b.bleiben > lk_) continue;
-        unsigned maske = 0;
-        for (std::size_t r = 0; r < mindest_.eine_von.size(); ++r) {
-          if ((regeln >> r & 1U) != 0 && zahl >= mindest_.eine_von[r].mindestens) maske |= 1U << r;
-        }
-        paarungen_.push_back({a.bleiben, b.bleiben, maske, a.kosten + b.kosten});
-        for (unsigned m = 0; m <= voll_; ++m) {
-          if ((alt.lebend >> m & 1U) != 0) neu.lebend |= std::uint64_t{1} << (m | maske);
+    for (const auto& o : andere) {
+      for (const auto& a : gk) {
+        for (const auto& b : lk) {
+          const int zahl = o.bleiben + a.bleiben + b.bleiben;
+          if (zahl < mindest_.fest[ordinal(f)] || a.bleiben > gk_ || b.bleiben > lk_) continue;
+          unsigned maske = 0;
+          for (std::size_t r = 0; r < mindest_.eine_von.size(); ++r) {
+            if ((regeln >> r & 1U) != 0 && zahl >= mindest_.eine_von[r].mindestens) maske |= 1U << r;
+          }
+          paarungen_.push_back({a.bleiben, b.bleiben, maske, o.kosten + a.kosten + b.kosten});
+          for (unsigned m = 0; m <= voll_; ++m) {
+            if ((alt.lebend >> m & 1U) != 0) neu.lebend |= std::uint64_t{1} << (m | maske);
+          }
         }
       }
     }
@@ -114,7 +123,7 @@ class Regelkosten {
   // state that misses one of them can never meet it any more.
   void abschliessen(unsigned regeln) {
     schritt_.fach = keines;
-    schritt_.andere = 0;
+    schritt_.andere.clear();
     schritt_.regeln = regeln;
     schritt_.gk.clear();
     schritt_.lk.clear();
@@ -161,7 +170,7 @@ class Regelkosten {
   // What a step was given: a subject (`fach` >= 0) or the rules it closed.
   struct Schritt {
     int fach;
-    int andere;
+    std::vector<Wahl> andere;
     unsigned regeln;
     std::vector<Wahl> gk;
     std::vector<Wahl> lk;
@@ -214,6 +223,7 @@ class Regelkosten {
     std::int64_t kosten;
   };
   std::vector<Paarung> paarungen_;  // fach: the subject's choices with the rules each meets
+  std::vector<Wahl> eine_andere_;
 };
 
 }  // namespace oberstufe::auswahl_detail

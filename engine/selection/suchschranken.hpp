@@ -246,19 +246,22 @@ class Suchschranken {
   // by n(P) - kurse - (the other courses under a) >= m per unit of a (P holds kurse + m of sGK and sLK).
   // a_h is no smaller either than `letzter` (see letzter_schnitt), and a larger a only lowers W.
   bool schaetzung_laesst_zu(const Ebene& e, const Gruppe& g, std::int64_t kosten, const Schnitt& letzter) const {
+    const Schnitt a = kleinstes_a(e, g, kosten, letzter);
+    return w_uebersteigt(e, g, a.zaehler, a.nenner, kosten);
+  }
+
+  // a = max(a_g, C / m, letzter) for C = kosten.
+  static Schnitt kleinstes_a(const Ebene& e, const Gruppe& g, std::int64_t kosten, const Schnitt& letzter) {
     const std::int64_t m = e.ueber[0] + e.ueber[1];
-    // a = zaehler / nenner
-    std::int64_t zaehler = g.pkt;
-    std::int64_t nenner = g.kzahl;
-    if (m > 0 && kosten * nenner > zaehler * m) {
-      zaehler = kosten;
-      nenner = m;
-    }
-    if (letzter.nenner > 0 && letzter.zaehler * nenner > zaehler * letzter.nenner) {
-      zaehler = letzter.zaehler;
-      nenner = letzter.nenner;
-    }
-    return w_uebersteigt(e, g, zaehler, nenner, kosten);
+    Schnitt a{g.pkt, g.kzahl};
+    if (m > 0 && kosten * a.nenner > a.zaehler * m) a = {kosten, m};
+    if (letzter.nenner > 0 && letzter.zaehler * a.nenner > a.zaehler * letzter.nenner) a = letzter;
+    return a;
+  }
+
+  // Whether x / d, an upper bound of W, lets W reach best + 1/2 (or pass best - 1; see above).
+  bool reicht(std::int64_t x, std::int64_t d) const {
+    return genau_ ? 2 * x >= d * (2 * s_.wert + 1) : x > d * (s_.wert - 1);
   }
 
   // A least average of the last group h of any X below the node at `stelle` (with `paar`, the drop
@@ -320,13 +323,9 @@ class Suchschranken {
       unter += zahl * (zaehler - nenner * pkt);
       raum -= zahl * pkt;
     }
-    // W times nenner (and a factor) against best + 1/2, or best - 1 (see above).
-    const auto reicht = [&](std::int64_t x, std::int64_t faktor) {
-      return genau_ ? 2 * x >= faktor * nenner * (2 * s_.wert + 1) : x > faktor * nenner * (s_.wert - 1);
-    };
-    if (!regelkosten_ || reicht(w, 1) || !reicht(w + unter, 1)) return reicht(w + unter, 1);
+    if (!regelkosten_ || reicht(w, nenner) || !reicht(w + unter, nenner)) return reicht(w + unter, nenner);
     // Both sides times g.kzahl; `gewinn` only decides between the two answers above (it is no less than 0).
-    return reicht(g.kzahl * w + std::min(g.kzahl * unter, gewinn(zaehler, nenner)), g.kzahl);
+    return reicht(g.kzahl * w + std::min(g.kzahl * unter, gewinn(zaehler, nenner)), g.kzahl * nenner);
   }
 
   // The most the courses of other kinds in X add to W, times nenner and g's size: X holds at most
@@ -463,12 +462,75 @@ class Suchschranken {
         return pkt * g.kzahl <= g.pkt * j || w_uebersteigt(e, g, pkt, j, kosten);
       };
       const std::int64_t neu = regel_kosten(e, stelle, paar, g.kzahl, g.pkt, zulassen, true);
-      if (neu == keine_antwort) return true;  // the same choices as before
+      // The same choices as before, or no dearer: W from the rules and the other kinds together.
+      if (neu == keine_antwort) return gemeinsam_laesst_zu(e, paar, g.kzahl, kleinstes_a(e, g, kosten, letzter));
       if (neu >= unendlich || e.summe - (neu + eigene) <= s_.wert) return false;
-      if (neu <= kosten) return true;
+      if (neu <= kosten) return gemeinsam_laesst_zu(e, paar, g.kzahl, kleinstes_a(e, g, kosten, letzter));
       kosten = neu;
       if (!schaetzung_laesst_zu(e, g, kosten, letzter)) return false;
     }
+  }
+
+  // W with the rules and the courses of other kinds in one table. The table of the rules counts
+  // every course of another kind as staying, while W's gain lets those under a go; both are bounds
+  // of one X, so for the subjects that a rule names they come from one table instead: per subject,
+  // how many of its sGK, sLK and other courses stay, at the points of the sGK and sLK courses that
+  // go (times nenner and g's size) less the gain of the others that go, each pair of another kind
+  // leaving out one of its groups in `linien_` or none, as in `gewinn`. The gains of the subjects
+  // that no rule names add up apart. The sGK and sLK choices are those of the last `regel_kosten`,
+  // which every X below keeps to. a = a_h or less; W falls with a, as above.
+  bool gemeinsam_laesst_zu(const Ebene& e, int fest_paar, int fest_zahl, const Schnitt& a) {
+    const auto& paare = s_.k.paare();
+    const std::int64_t d = a.nenner * linien_g_;  // W times d is what the table counts
+    skaliert_.resize(paare.size());
+    for (std::size_t q = 0; q < paare.size(); ++q) {
+      if (paare[q].art_nr == keines) continue;
+      skaliert_[q] = wahlen_[q];
+      for (auto& w : skaliert_[q]) w.kosten *= d;
+    }
+    // Per subject: the most gain for each number of its courses of other kinds that go.
+    gewinne_.assign(fach_paare_.size(), std::vector<std::int64_t>(1, 0));
+    for (std::size_t p = 0; p + 1 < linien_anfang_.size(); ++p) {
+      auto& t = gewinne_[ordinal(paare[z(e.andere_paar[p])].fach)];
+      neue_gewinne_ = t;
+      for (std::size_t i = linien_anfang_[p]; i < linien_anfang_[p + 1]; ++i) {
+        const auto k = static_cast<std::size_t>(linien_[i].k);
+        const std::int64_t gewinn = linien_[i].k * a.zaehler * linien_g_ - linien_[i].b * a.nenner;
+        if (neue_gewinne_.size() < t.size() + k) neue_gewinne_.resize(t.size() + k, kein_gewinn);
+        for (std::size_t n = 0; n < t.size(); ++n) {
+          if (t[n] != kein_gewinn) neue_gewinne_[n + k] = std::max(neue_gewinne_[n + k], t[n] + gewinn);
+        }
+      }
+      t.swap(neue_gewinne_);
+    }
+    std::int64_t frei = 0;      // the gain of the subjects that no rule names
+    std::int64_t zuschlag = 0;  // added to make every cost of the table no less than 0
+    andere_je_fach_.resize(fach_paare_.size());
+    for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
+      const auto& t = gewinne_[f];
+      const std::int64_t best = *std::max_element(t.begin(), t.end());
+      if (regelkosten_->frei(static_cast<tFach>(f))) {
+        frei += best;
+        continue;
+      }
+      if (s_.zaehl.fach(static_cast<tFach>(f)) == 0) continue;  // not in the table
+      int andere = s_.zaehl.fach(static_cast<tFach>(f));
+      for (int q : fach_paare_[f]) {
+        if (paare[z(q)].art_nr != keines) andere -= e.im_paar[z(q)];
+      }
+      auto& wahl = andere_je_fach_[f];
+      wahl.clear();
+      for (std::size_t n = 0; n < t.size() && static_cast<int>(n) <= andere; ++n) {
+        if (t[n] != kein_gewinn) wahl.push_back({andere - static_cast<int>(n), best - t[n]});
+      }
+      zuschlag += best;
+    }
+    if (!gemeinsam_) gemeinsam_.emplace(mindest_, s_.mass.gk, s_.mass.lk);
+    const std::int64_t tafel = regel_tafel(*gemeinsam_, e, fest_paar, fest_zahl, skaliert_, &andere_je_fach_);
+    if (tafel >= unendlich) return false;
+    const std::int64_t o = e.n - s_.mass.kurse - (e.ueber[0] + e.ueber[1]);
+    const std::int64_t w = d * e.summe - linien_g_ * o * a.zaehler - (tafel - zuschlag) + frei;
+    return reicht(w, d);
   }
 
   // The cheapest removal X below the node at `stelle` (groups from there on, each no cheaper than
@@ -532,20 +594,28 @@ class Suchschranken {
 
   // The table of `regel_kosten` over the choices in `wahlen_`.
   std::int64_t regel_tafel(const Ebene& e, int fest_paar, int fest_zahl) {
+    return regel_tafel(*regelkosten_, e, fest_paar, fest_zahl, wahlen_, nullptr);
+  }
+
+  // The same in `rk` over the choices `wahlen` of the sGK and sLK pairs, and with `andere_je_fach`
+  // over these choices for the courses of other kinds of each subject that a rule names.
+  std::int64_t regel_tafel(Regelkosten& rk, const Ebene& e, int fest_paar, int fest_zahl,
+                           const std::vector<std::vector<Regelkosten::Wahl>>& wahlen,
+                           const std::vector<std::vector<Regelkosten::Wahl>>* andere_je_fach) {
     const auto& paare = s_.k.paare();
-    auto& rk = *regelkosten_;
     rk.beginnen();
     for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
       if (!rk.frei(static_cast<tFach>(f))) continue;
       for (int q : fach_paare_[f]) {
         const int a = paare[z(q)].art_nr;
-        if (a != keines) rk.freies_paar(a, wahlen_[z(q)]);
+        if (a != keines) rk.freies_paar(a, wahlen[z(q)]);
       }
     }
     // The subjects with a least count of their own, then those of each block of rules.
     for (std::size_t b = 0; b <= bloecke_.size(); ++b) {
       for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
-        if (fach_block_[f] == (b == 0 ? keines : static_cast<int>(b) - 1)) fach_dazu(e, static_cast<tFach>(f), fest_paar, fest_zahl);
+        if (fach_block_[f] != (b == 0 ? keines : static_cast<int>(b) - 1)) continue;
+        fach_dazu(rk, e, static_cast<tFach>(f), fest_paar, fest_zahl, wahlen, andere_je_fach);
       }
       if (b > 0) {
         unsigned regeln = 0;
@@ -556,10 +626,11 @@ class Suchschranken {
     return rk.ergebnis();
   }
 
-  // Adds a subject that a rule names to the table of `regel_kosten`, with the choices of its pairs.
-  void fach_dazu(const Ebene& e, tFach fach, int fest_paar, int fest_zahl) {
+  // Adds a subject that a rule names to the table, with the choices of its pairs.
+  void fach_dazu(Regelkosten& rk, const Ebene& e, tFach fach, int fest_paar, int fest_zahl,
+                 const std::vector<std::vector<Regelkosten::Wahl>>& wahlen,
+                 const std::vector<std::vector<Regelkosten::Wahl>>* andere_je_fach) {
     const auto& paare = s_.k.paare();
-    auto& rk = *regelkosten_;
     if (rk.frei(fach) || s_.zaehl.fach(fach) == 0) return;
     int andere = s_.zaehl.fach(fach);
     const std::vector<Regelkosten::Wahl>* gk = &keine_wahl_;
@@ -571,9 +642,13 @@ class Suchschranken {
         continue;
       }
       andere -= e.im_paar[z(q)];
-      (a == 0 ? gk : lk) = &wahlen_[z(q)];
+      (a == 0 ? gk : lk) = &wahlen[z(q)];
     }
-    rk.fach(fach, andere, *gk, *lk);
+    if (andere_je_fach != nullptr) {
+      rk.fach(fach, (*andere_je_fach)[ordinal(fach)], *gk, *lk);
+    } else {
+      rk.fach(fach, andere, *gk, *lk);
+    }
   }
 
   // Per pair: the most courses one group of it that a leaf below the node may leave out holds.
@@ -893,6 +968,12 @@ class Suchschranken {
     int paar;
   };
   std::vector<Groesse> schnitte_;  // letzter_schnitt
+  static constexpr std::int64_t kein_gewinn = std::numeric_limits<std::int64_t>::min() / 4;
+  std::vector<std::vector<Regelkosten::Wahl>> skaliert_;  // gemeinsam_laesst_zu
+  std::vector<std::vector<std::int64_t>> gewinne_;
+  std::vector<std::int64_t> neue_gewinne_;
+  std::vector<std::vector<Regelkosten::Wahl>> andere_je_fach_;
+  std::optional<Regelkosten> gemeinsam_;
   std::vector<int> groesste_bis_;
 
   // The minimum rules as least counts per subject (for `umfang_reicht` and `regel_kosten`).

@@ -16,8 +16,8 @@ using Wahl = Regelkosten::Wahl;
 
 struct Fach {
   tFach fach;
-  int andere;
-  std::vector<Wahl> gk;  // always at least one choice per kind
+  std::vector<Wahl> andere;  // how many courses of other kinds stay; always at least one choice per kind
+  std::vector<Wahl> gk;
   std::vector<Wahl> lk;
 };
 
@@ -39,6 +39,24 @@ std::vector<Wahl> zufallswahl(generator::Zufall& z) {
   return w;
 }
 
+// The courses of other kinds of a subject: mostly a fixed number that stays; sometimes some may go.
+std::vector<Wahl> andere_wahl(generator::Zufall& z) {
+  const int n = z.chance(30) ? z.zahl(1, 3) : 0;
+  if (!z.chance(40)) return {{n, 0}};
+  std::vector<Wahl> w;
+  for (int bleiben = 0; bleiben <= n; ++bleiben) {
+    if (bleiben == n || z.chance(60)) w.push_back({bleiben, z.zahl(0, 30)});
+  }
+  return w;
+}
+
+bool ohne_regel(const Fall& f, tFach fach) {
+  const bool genannt = std::any_of(f.mindest.eine_von.begin(), f.mindest.eine_von.end(), [&](const auto& r) {
+    return std::find(r.faecher.begin(), r.faecher.end(), fach) != r.faecher.end();
+  });
+  return !genannt && f.mindest.fest[ordinal(fach)] == 0;
+}
+
 Fall zufallsfall(generator::Zufall& z) {
   Fall f;
   f.gk = z.zahl(0, 6);
@@ -46,7 +64,7 @@ Fall zufallsfall(generator::Zufall& z) {
   const int faecher = z.zahl(1, 7);
   for (int i = 0; i < faecher; ++i) {
     const auto fach = static_cast<tFach>(i * 3);
-    f.faecher.push_back({fach, z.chance(30) ? z.zahl(1, 2) : 0, zufallswahl(z), z.chance(50) ? zufallswahl(z) : std::vector<Wahl>{{0, 0}}});
+    f.faecher.push_back({fach, andere_wahl(z), zufallswahl(z), z.chance(50) ? zufallswahl(z) : std::vector<Wahl>{{0, 0}}});
     if (z.chance(25)) f.mindest.fest[ordinal(fach)] = z.zahl(1, 3);
   }
   const int regeln = z.zahl(0, 3);
@@ -56,6 +74,10 @@ Fall zufallsfall(generator::Zufall& z) {
       if (z.chance(40)) regel.faecher.push_back(fach.fach);
     }
     f.mindest.eine_von.push_back(regel);
+  }
+  // The courses of other kinds of a subject that no rule names stay out of the table.
+  for (auto& fach : f.faecher) {
+    if (ohne_regel(f, fach.fach)) fach.andere = {{0, 0}};
   }
   return f;
 }
@@ -79,10 +101,13 @@ bool regeln_erfuellt(const Fall& f, const std::vector<int>& zahl) {
 std::int64_t durchprobieren(const Fall& f, std::size_t i, int gk, int lk, std::int64_t kosten, std::vector<int>& zahl) {
   if (i == f.faecher.size()) return gk == f.gk && lk == f.lk && regeln_erfuellt(f, zahl) ? kosten : unendlich;
   std::int64_t best = unendlich;
-  for (const auto& a : f.faecher[i].gk) {
-    for (const auto& b : f.faecher[i].lk) {
-      zahl[i] = f.faecher[i].andere + a.bleiben + b.bleiben;
-      best = std::min(best, durchprobieren(f, i + 1, gk + a.bleiben, lk + b.bleiben, kosten + a.kosten + b.kosten, zahl));
+  for (const auto& o : f.faecher[i].andere) {
+    for (const auto& a : f.faecher[i].gk) {
+      for (const auto& b : f.faecher[i].lk) {
+        zahl[i] = o.bleiben + a.bleiben + b.bleiben;
+        const std::int64_t dazu = o.kosten + a.kosten + b.kosten;
+        best = std::min(best, durchprobieren(f, i + 1, gk + a.bleiben, lk + b.bleiben, kosten + dazu, zahl));
+      }
     }
   }
   return best;
@@ -130,7 +155,7 @@ TEST(Regelkosten, WiederverwendetWieNeu) {
     for (int frage = 0; frage < 30; ++frage) {
       for (auto& fach : f.faecher) {
         if (z.chance(20)) fach.gk = zufallswahl(z);
-        if (z.chance(10)) fach.andere = z.zahl(0, 2);
+        if (z.chance(10) && !ohne_regel(f, fach.fach)) fach.andere = andere_wahl(z);
       }
       Fall jetzt = f;
       std::erase_if(jetzt.faecher, [&](const Fach&) { return z.chance(10); });
