@@ -503,6 +503,13 @@ class Suchschranken {
       }
       t.swap(neue_gewinne_);
     }
+    // Where no subject that a rule names has such a course that may go, the table sees nothing that
+    // W above does not, so it is not made.
+    bool geteilt = false;
+    for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
+      geteilt = geteilt || (gewinne_[f].size() > 1 && !regelkosten_->frei(static_cast<tFach>(f)));
+    }
+    if (!geteilt) return true;
     std::int64_t frei = 0;      // the gain of the subjects that no rule names
     std::int64_t zuschlag = 0;  // added to make every cost of the table no less than 0
     andere_je_fach_.resize(fach_paare_.size());
