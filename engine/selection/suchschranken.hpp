@@ -36,15 +36,22 @@ class Suchschranken {
   Suchschranken(Suchstand<R>& s, bool regeln_immer) : s_(s), hier_(s.k.klassen()) {
     if constexpr (requires(const R& r) { r.mindestzahlen(); }) {
       mindest_ = s.regeln.mindestzahlen();
-      // Small records have small trees, which the bounds that see the rules do not repay.
-      mit_umfang_ = regeln_immer || s.k.anzahl() > viele_kandidaten;
-      if (mit_umfang_) bloecke_bilden();
-      // Dearer per node than the other bounds, the more so the larger its table.
-      const bool lohnt = mit_umfang_ &&
-                         (Regelkosten::zustaende(mindest_, s.mass.gk, s.mass.lk) <= kleine_regeltafel ||
-                          s.k.anzahl() > sehr_viele_kandidaten);
-      if (regeln_immer || lohnt) regelkosten_.emplace(mindest_, s.mass.gk, s.mass.lk);
+      mit_regeln_moeglich_ = true;
+      // Small records mostly have small trees, which the bounds that see the rules do not repay; a
+      // walk that has opened many frames switches them on all the same (knoten_urteil).
+      if (regeln_immer || s.k.anzahl() > viele_kandidaten) regeln_einschalten(regeln_immer);
     }
+  }
+
+  // The bounds that see the subject rules. Like every bound they only skip subtrees that hold no
+  // leaf worth more than the best so far, so they may start at any node.
+  void regeln_einschalten(bool regeln_immer) {
+    mit_umfang_ = true;
+    bloecke_bilden();
+    // Dearer per node than the other bounds, the more so the larger its table.
+    const bool lohnt = Regelkosten::zustaende(mindest_, s_.mass.gk, s_.mass.lk) <= kleine_regeltafel ||
+                       s_.k.anzahl() > sehr_viele_kandidaten;
+    if (regeln_immer || lohnt) regelkosten_.emplace(mindest_, s_.mass.gk, s_.mass.lk);
   }
 
   // Leaves out the groups that no admissible leaf leaves out: a leaf leaves out at most one group
@@ -93,6 +100,7 @@ class Suchschranken {
   };
 
   Urteil knoten_urteil(Ebene& e, std::size_t stelle) {
+    if (mit_regeln_moeglich_ && !mit_umfang_ && s_.ebenen_gebildet > viele_ebenen) regeln_einschalten(false);
     const int anker = stelle < e.ende ? static_cast<int>(s_.gruppe_an(stelle).paar) : keines;
     std::int64_t kosten = 0;
     for (int a = 0; a < 2; ++a) {
@@ -210,6 +218,7 @@ class Suchschranken {
   // With many candidates a frame's subtree is vast and a proof saves far more than it costs; small
   // records keep the small budgets, which a proof there rarely repays.
   static constexpr int viele_kandidaten = 64;
+  static constexpr std::uint64_t viele_ebenen = 1000;  // frames opened: the tree is not small after all
   static constexpr long zeugen_faktor_viele = 20;
   static constexpr std::size_t kleine_regeltafel = 1024;  // the FHR's: 12 x 5 x 8 entries
   static constexpr int sehr_viele_kandidaten = 256;
@@ -985,6 +994,7 @@ class Suchschranken {
 
   // The minimum rules as least counts per subject (for `umfang_reicht` and `regel_kosten`).
   bool mit_umfang_ = false;
+  bool mit_regeln_moeglich_ = false;  // the rules give least counts per subject
   FachMindestzahlen mindest_;
   std::vector<std::vector<int>> bloecke_;        // the entries of mindest_.eine_von, in blocks that share subjects
   std::vector<int> fach_block_;                  // per subject: its block, or keines
