@@ -39,19 +39,21 @@ class Suchschranken {
       mit_regeln_moeglich_ = true;
       // Small records mostly have small trees, which the bounds that see the rules do not repay; a
       // walk that has opened many frames switches them on all the same (knoten_urteil).
-      if (regeln_immer || s.k.anzahl() > viele_kandidaten) regeln_einschalten(regeln_immer);
+      if (regeln_immer || s.k.anzahl() > viele_kandidaten) {
+        // Dearer per node than the other bounds, the more so the larger its table.
+        const bool lohnt = Regelkosten::zustaende(mindest_, s.mass.gk, s.mass.lk) <= kleine_regeltafel ||
+                           s.k.anzahl() > sehr_viele_kandidaten;
+        regeln_einschalten(regeln_immer || lohnt);
+      }
     }
   }
 
-  // The bounds that see the subject rules. Like every bound they only skip subtrees that hold no
-  // leaf worth more than the best so far, so they may start at any node.
-  void regeln_einschalten(bool regeln_immer) {
+  // The bounds that see the subject rules, with their table or without. Like every bound they only
+  // skip subtrees that hold no leaf worth more than the best so far, so they may start at any node.
+  void regeln_einschalten(bool mit_tafel) {
+    if (!mit_umfang_) bloecke_bilden();
     mit_umfang_ = true;
-    bloecke_bilden();
-    // Dearer per node than the other bounds, the more so the larger its table.
-    const bool lohnt = Regelkosten::zustaende(mindest_, s_.mass.gk, s_.mass.lk) <= kleine_regeltafel ||
-                       s_.k.anzahl() > sehr_viele_kandidaten;
-    if (regeln_immer || lohnt) regelkosten_.emplace(mindest_, s_.mass.gk, s_.mass.lk);
+    if (mit_tafel && !regelkosten_) regelkosten_.emplace(mindest_, s_.mass.gk, s_.mass.lk);
   }
 
   // Leaves out the groups that no admissible leaf leaves out: a leaf leaves out at most one group
@@ -100,7 +102,7 @@ class Suchschranken {
   };
 
   Urteil knoten_urteil(Ebene& e, std::size_t stelle) {
-    if (mit_regeln_moeglich_ && !mit_umfang_ && s_.ebenen_gebildet > viele_ebenen) regeln_einschalten(false);
+    if (mit_regeln_moeglich_ && !regelkosten_ && s_.ebenen_gebildet > viele_ebenen) regeln_einschalten(true);
     const int anker = stelle < e.ende ? static_cast<int>(s_.gruppe_an(stelle).paar) : keines;
     std::int64_t kosten = 0;
     for (int a = 0; a < 2; ++a) {
