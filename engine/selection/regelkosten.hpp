@@ -177,6 +177,13 @@ class Regelkosten {
     bool operator==(const Schritt&) const = default;
   };
   using Zeile = std::vector<std::int64_t>;  // per number of kept courses of one kind
+  // A choice of a subject: its kept sGK and sLK courses, the rules its count then meets, the cost.
+  struct Paarung {
+    int gk;
+    int lk;
+    unsigned maske;
+    std::int64_t kosten;
+  };
 
   static Zeile start_zeile(int hoechstens) {
     Zeile z0(z(hoechstens + 1), unendlich);
@@ -193,7 +200,6 @@ class Regelkosten {
   std::size_t stufen() const { return z(gk_ + 1) * z(lk_ + 1); }
   std::size_t stelle(int g, int l) const { return z(g) * z(lk_ + 1) + z(l); }
 
-  struct Paarung;
   void dazu(const Tafel& alt, Tafel& neu, const Paarung& p) const {
     for (unsigned m = 0; m <= voll_; ++m) {
       if ((alt.lebend >> m & 1U) == 0) continue;
@@ -216,12 +222,6 @@ class Regelkosten {
   std::array<Kette<Zeile, std::vector<Wahl>>, 2> frei_;  // the free pairs of each kind
   Kette<Tafel, Schritt> regelkette_;                     // the subjects that a rule names
   Schritt schritt_;                                      // what the current step is given
-  struct Paarung {
-    int gk;
-    int lk;
-    unsigned maske;
-    std::int64_t kosten;
-  };
   std::vector<Paarung> paarungen_;  // fach: the subject's choices with the rules each meets
   std::vector<Wahl> eine_andere_;
 };

@@ -34,9 +34,8 @@ class Suchschranken {
  public:
   // `regeln_immer`: the bounds that see the subject rules also with few candidates.
   Suchschranken(Suchstand<R>& s, bool regeln_immer) : s_(s), hier_(s.k.klassen()) {
-    if constexpr (requires(const R& r) { r.mindestzahlen(); }) {
+    if constexpr (mit_mindestzahlen) {
       mindest_ = s.regeln.mindestzahlen();
-      mit_regeln_moeglich_ = true;
       // Small records mostly have small trees, which the bounds that see the rules do not repay; a
       // walk that has opened many frames switches them on all the same (knoten_urteil).
       if (regeln_immer || s.k.anzahl() > viele_kandidaten) {
@@ -102,7 +101,7 @@ class Suchschranken {
   };
 
   Urteil knoten_urteil(Ebene& e, std::size_t stelle) {
-    if (mit_regeln_moeglich_ && !regelkosten_ && s_.ebenen_gebildet > viele_ebenen) regeln_einschalten(true);
+    if (mit_mindestzahlen && !regelkosten_ && s_.ebenen_gebildet > viele_ebenen) regeln_einschalten(true);
     const int anker = stelle < e.ende ? static_cast<int>(s_.gruppe_an(stelle).paar) : keines;
     std::int64_t kosten = 0;
     for (int a = 0; a < 2; ++a) {
@@ -219,6 +218,7 @@ class Suchschranken {
   static constexpr long zeugen_tief = 1000;
   // With many candidates a frame's subtree is vast and a proof saves far more than it costs; small
   // records keep the small budgets, which a proof there rarely repays.
+  static constexpr bool mit_mindestzahlen = requires(const R& r) { r.mindestzahlen(); };  // the rules give least counts per subject
   static constexpr int viele_kandidaten = 64;
   static constexpr std::uint64_t viele_ebenen = 1000;  // frames opened: the tree is not small after all
   static constexpr long zeugen_faktor_viele = 20;
@@ -493,14 +493,9 @@ class Suchschranken {
   bool gemeinsam_laesst_zu(const Ebene& e, int fest_paar, int fest_zahl, const Schnitt& a) {
     const auto& paare = s_.k.paare();
     const std::int64_t d = a.nenner * linien_g_;  // W times d is what the table counts
-    skaliert_.resize(paare.size());
-    for (std::size_t q = 0; q < paare.size(); ++q) {
-      if (paare[q].art_nr == keines) continue;
-      skaliert_[q] = wahlen_[q];
-      for (auto& w : skaliert_[q]) w.kosten *= d;
-    }
     // Per subject: the most gain for each number of its courses of other kinds that go.
-    gewinne_.assign(fach_paare_.size(), std::vector<std::int64_t>(1, 0));
+    gewinne_.resize(fach_paare_.size());
+    for (auto& t : gewinne_) t.assign(1, 0);
     for (std::size_t p = 0; p + 1 < linien_anfang_.size(); ++p) {
       auto& t = gewinne_[ordinal(paare[z(e.andere_paar[p])].fach)];
       neue_gewinne_ = t;
@@ -521,6 +516,12 @@ class Suchschranken {
       geteilt = geteilt || (gewinne_[f].size() > 1 && !regelkosten_->frei(static_cast<tFach>(f)));
     }
     if (!geteilt) return true;
+    skaliert_.resize(paare.size());
+    for (std::size_t q = 0; q < paare.size(); ++q) {
+      if (paare[q].art_nr == keines) continue;
+      skaliert_[q] = wahlen_[q];
+      for (auto& w : skaliert_[q]) w.kosten *= d;
+    }
     std::int64_t frei = 0;      // the gain of the subjects that no rule names
     std::int64_t zuschlag = 0;  // added to make every cost of the table no less than 0
     andere_je_fach_.resize(fach_paare_.size());
@@ -532,10 +533,7 @@ class Suchschranken {
         continue;
       }
       if (s_.zaehl.fach(static_cast<tFach>(f)) == 0) continue;  // not in the table
-      int andere = s_.zaehl.fach(static_cast<tFach>(f));
-      for (int q : fach_paare_[f]) {
-        if (paare[z(q)].art_nr != keines) andere -= e.im_paar[z(q)];
-      }
+      const int andere = andere_kurse(e, static_cast<tFach>(f));
       auto& wahl = andere_je_fach_[f];
       wahl.clear();
       for (std::size_t n = 0; n < t.size() && static_cast<int>(n) <= andere; ++n) {
@@ -650,23 +648,31 @@ class Suchschranken {
                  const std::vector<std::vector<Regelkosten::Wahl>>* andere_je_fach) {
     const auto& paare = s_.k.paare();
     if (rk.frei(fach) || s_.zaehl.fach(fach) == 0) return;
-    int andere = s_.zaehl.fach(fach);
     const std::vector<Regelkosten::Wahl>* gk = &keine_wahl_;
     const std::vector<Regelkosten::Wahl>* lk = &keine_wahl_;
+    int fest_andere = 0;
     for (int q : fach_paare_[ordinal(fach)]) {
       const int a = paare[z(q)].art_nr;
-      if (a == keines) {
-        if (q == fest_paar) andere -= fest_zahl;  // they go, whatever else does
-        continue;
+      if (a != keines) {
+        (a == 0 ? gk : lk) = &wahlen[z(q)];
+      } else if (q == fest_paar) {
+        fest_andere = fest_zahl;  // they go, whatever else does
       }
-      andere -= e.im_paar[z(q)];
-      (a == 0 ? gk : lk) = &wahlen[z(q)];
     }
     if (andere_je_fach != nullptr) {
       rk.fach(fach, (*andere_je_fach)[ordinal(fach)], *gk, *lk);
     } else {
-      rk.fach(fach, andere, *gk, *lk);
+      rk.fach(fach, andere_kurse(e, fach) - fest_andere, *gk, *lk);
     }
+  }
+
+  // The subject's courses of other kinds in P.
+  int andere_kurse(const Ebene& e, tFach fach) const {
+    int andere = s_.zaehl.fach(fach);
+    for (int q : fach_paare_[ordinal(fach)]) {
+      if (s_.k.paare()[z(q)].art_nr != keines) andere -= e.im_paar[z(q)];
+    }
+    return andere;
   }
 
   // Per pair: the most courses one group of it that a leaf below the node may leave out holds.
@@ -996,7 +1002,6 @@ class Suchschranken {
 
   // The minimum rules as least counts per subject (for `umfang_reicht` and `regel_kosten`).
   bool mit_umfang_ = false;
-  bool mit_regeln_moeglich_ = false;  // the rules give least counts per subject
   FachMindestzahlen mindest_;
   std::vector<std::vector<int>> bloecke_;        // the entries of mindest_.eine_von, in blocks that share subjects
   std::vector<int> fach_block_;                  // per subject: its block, or keines
