@@ -1,5 +1,5 @@
 #pragma once
-// Part of the record model with its order; no operation builds one.
+// The solution record (a value and its courses) with its order; no operation builds one.
 #include <compare>
 #include <vector>
 

@@ -37,7 +37,7 @@ enum class Schranken { nur_schaetzung, alle, mit_regeln };
 
 // Which walk serves the candidates. automatisch chooses (beste_auswahl.hpp); the tests can force
 // the others where they apply: je_ebene forms the groups of every list anew from its start (points
-// of at most 15, no half-year counted apart), vollstaendig walks every group of the specified tree,
+// of at most 15, no half-year counted apart), vollstaendig walks every group, in the group order,
 // each found only when the walk reaches it.
 enum class Verfahren { automatisch, je_ebene, vollstaendig };
 

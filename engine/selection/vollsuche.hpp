@@ -1,16 +1,17 @@
 #pragma once
-// The specified search over every course group, for candidates where the shortcuts of the other
-// walk are not shown to hold (see `beste_auswahl`). It forms no group before the walk reaches it:
+// The walk over every course group, in the group order, for candidates where the shortcuts of the
+// other walk are not shown to hold (see `beste_auswahl`). It forms no group before the walk reaches it:
 // a frame's list is the merge, in the group order, of its classes' groups after the group that
 // opened it, each class found one group at a time (klassenfolge.hpp). So it needs memory by the
 // candidates, not by the number of groups; its time grows with the number of groups.
 //
-// It walks the tree as specified; of the courses that the remaining groups cannot remove it counts
-// only those of pairs without remaining groups that can be left out (every course of such a pair,
-// left out alone, already breaks a minimum rule, or the pair's groups are used up). These are part of
-// the specified ones, so where their upper-limit test ends a frame the specified test ends it too,
-// at that node or before; below a node where only the specified test ends the frame, no leaf is
-// admissible, so walking on there accepts nothing and ends with the same result.
+// Its tree is that of the plain walk over every group; of the courses that the remaining groups
+// cannot remove it counts only those of pairs without remaining groups that can be left out (every
+// course of such a pair, left out alone, already breaks a minimum rule, or the pair's groups are used
+// up). These are part of all the courses the remaining groups cannot remove, so where their
+// upper-limit test ends a frame the test over all of them ends it too, at that node or before; below a
+// node where only the test over all of them ends the frame, no leaf is admissible, so walking on there
+// accepts nothing and ends with the same result.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

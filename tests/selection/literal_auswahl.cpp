@@ -84,7 +84,7 @@ Gruppen kursgruppen(const Art& art, const Kurse& k) {
   return menge(std::move(gruppen));
 }
 
-// The courses of the groups joined in list order (the product's kursgruppen_kurse, over a part of a list).
+// The courses of the groups joined in list order (kursgruppen_kurse of folgen.hpp, over a part of a list).
 Kurse kurse_der_gruppen(std::span<const tKursGruppe> gruppen) {
   Kurse kurse;
   for (const auto& g : gruppen) kurse.insert(kurse.end(), g.kg_kurse.begin(), g.kg_kurse.end());

@@ -1,6 +1,6 @@
 #pragma once
-// The reference for the selection searches: a direct, slow transcription over course lists and
-// course groups, using the list-based checks. It counts its work (per node visited, one unit and
+// The reference for the selection searches: the plain, slow walk over course lists and course
+// groups, using the list-based checks. It counts its work (per node visited, one unit and
 // one per group of the node's list) and gives up once a budget is spent, so that a test never
 // waits on an exponential case.
 #include <optional>
