@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/model/erg.hpp"
 #include "engine/model/fach.hpp"
 #include "engine/model/kurs.hpp"
+#include "engine/model/kursgruppe.hpp"
 #include "engine/model/menge.hpp"
 #include "engine/model/semester.hpp"
 #include "engine/model/semester_kette.hpp"
@@ -41,13 +45,19 @@ TEST(Standardordnung, ResultsSortByNumberThenUnsignedBytes) {
   EXPECT_LT((tErg{2, "gr. Latinum: Nein"}), (tErg{2, "kl. Latinum: Nein"}));
 }
 
+// Groups alike in every number are ordered by their course lists: element by element, a prefix first.
 TEST(Standardordnung, ListsCompareElementwiseWithPrefixFirst) {
-  const std::vector<int> leer;
-  const std::vector<int> a{1};
-  const std::vector<int> ab{1, 2};
-  EXPECT_LT(leer, a);
-  EXPECT_LT(a, ab);
-  EXPECT_FALSE(ist_element(1, leer));
+  const tKurs a{tFachArt::sGK, 1, tFach::f_Deutsch, tSemester::s12_1, 5, 1};
+  const tKurs b{tFachArt::sGK, 1, tFach::f_Deutsch, tSemester::s12_2, 5, 2};
+  const auto gruppe = [](std::vector<tKurs> kurse) {
+    tKursGruppe g;
+    g.kg_kurse = std::move(kurse);
+    return g;
+  };
+  EXPECT_LT(gruppe({}), gruppe({a}));
+  EXPECT_LT(gruppe({a}), gruppe({a, b}));
+  EXPECT_LT(gruppe({a, b}), gruppe({b}));
+  EXPECT_FALSE(ist_element(1, std::vector<int>{}));
   EXPECT_TRUE(ist_element(2, std::vector<int>{2, 2}));
 }
 
