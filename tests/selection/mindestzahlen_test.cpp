@@ -28,6 +28,7 @@ void pruefen(const FachMindestzahlen& m, const KursZaehlung& k, const std::strin
 // Lists that meet the rules, down to where no further course can go: each generated student's
 // candidates, thinned course by course in a seeded random order while the rules stay met.
 TEST(Mindestzahlen, FolgenAusDenMindestregeln) {
+  int geprueft = 0;
   for (const auto profil : {Profil::realistisch, Profil::schwer}) {
     for (std::uint64_t saat = 1; saat <= 150; ++saat) {
       const tSchueler s = generator::schueler(saat, profil);
@@ -36,6 +37,7 @@ TEST(Mindestzahlen, FolgenAusDenMindestregeln) {
       auto kurse = qualikurse(s, s.schueler_wahlen);
       KursZaehlung k = zaehlung(kurse);
       if (regeln.unzulaessig(k)) continue;
+      ++geprueft;
       generator::Zufall z(saat * 7919);
       for (std::size_t runde = kurse.size(); runde > 0; --runde) {
         pruefen(m, k, s.schueler_name);
@@ -54,6 +56,7 @@ TEST(Mindestzahlen, FolgenAusDenMindestregeln) {
       }
     }
   }
+  EXPECT_GT(geprueft, 0);
 }
 
 // Moving a course to another half-year of 12/1 to 13/2 changes no verdict of the minimum rules
