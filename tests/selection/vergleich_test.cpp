@@ -2,7 +2,10 @@
 // bVorNote and the three FHR steps, and the same selections from every walk the search has.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/report/bloecke.hpp"
 #include "engine/selection/fhr_auswahl.hpp"
@@ -19,6 +22,7 @@ using generator::Profil;
 // The literal search gives up on a student after this much work; such students are not compared.
 constexpr long arbeit = 3000;
 constexpr long arbeit_schwer = 5000;
+constexpr long arbeit_viele = 20000;  // students with many candidates of a kind
 
 struct Zaehler {
   int verglichen = 0;
@@ -42,7 +46,7 @@ constexpr Weg wege[] = {{Schranken::alle, Verfahren::automatisch, false},
                         {Schranken::alle, Verfahren::vollstaendig, true}};
 constexpr long kleine_arbeit = 1000;
 
-void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit = arbeit) {
+void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit) {
   {
     literal::Budget budget{budget_arbeit};
     if (const auto referenz = literal::vornote_auswahl(s, budget)) {
@@ -76,76 +80,57 @@ void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit = arbeit) {
   }
 }
 
-TEST(Vergleich, RealistischeSchueler) {
-  Zaehler z;
-  for (std::uint64_t saat = 1; saat <= 250; ++saat) vergleichen(generator::schueler(saat, Profil::realistisch), z);
-  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
-  EXPECT_GT(z.verglichen, 4 * z.abgebrochen);
-}
+using Schueler = std::vector<tSchueler>;
 
-TEST(Vergleich, ZweiKurseJeFachUndHalbjahr) {
-  Zaehler z;
-  for (std::uint64_t saat = 1; saat <= 150; ++saat) vergleichen(generator::schueler(saat, Profil::doppelt), z);
-  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
-  EXPECT_GT(z.verglichen, 4 * z.abgebrochen);
-}
-
-TEST(Vergleich, SchwereSchueler) {
-  Zaehler z;
-  for (std::uint64_t saat = 1; saat <= 30; ++saat) {
-    vergleichen(generator::schueler(saat, Profil::schwer), z, arbeit_schwer);
-  }
-  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
-  EXPECT_GT(2 * z.verglichen, z.abgebrochen);
+Schueler reihe(Profil profil, std::uint64_t anzahl) {
+  Schueler alle;
+  for (std::uint64_t saat = 1; saat <= anzahl; ++saat) alle.push_back(generator::schueler(saat, profil));
+  return alle;
 }
 
 // Many candidates of one subject and kind, in every shape that makes the groups grow fastest:
 // spread points, equal points, split over two subjects, only in 13/1 and 13/2, of the subject whose
 // 13/2 course is asked for; with small students (doppelt), whose records the literal search can
 // still walk.
-TEST(Vergleich, VieleKurseEinesFachs) {
-  Zaehler z;
+Schueler viele_kurse_eines_fachs() {
+  Schueler alle;
   for (const auto form : {Form::gestreut, Form::gleich, Form::zwei_faecher, Form::spaet, Form::fuenftes_fach}) {
     for (const int k : {3, 6, 9}) {
       for (std::uint64_t saat = 1; saat <= 8; ++saat) {
         tSchueler s = generator::schueler(saat, saat % 2 == 0 ? Profil::doppelt : Profil::realistisch);
         generator::mit_vielen(s, form, k, saat);
-        vergleichen(s, z, 20000);
+        alle.push_back(std::move(s));
       }
     }
   }
-  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
-  EXPECT_GT(z.verglichen, z.abgebrochen);
+  return alle;
 }
 
 // The FHR search with candidates of kinds without a limit, where every list is formed anew.
-TEST(Vergleich, FhrMitArtenOhneGrenze) {
-  Zaehler z;
-  for (std::uint64_t saat = 1; saat <= 200; ++saat) vergleichen(generator::fhr_schueler(saat), z, 20000);
-  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
-  EXPECT_GT(z.verglichen, z.abgebrochen);
+Schueler fhr_mit_arten_ohne_grenze() {
+  Schueler alle;
+  for (std::uint64_t saat = 1; saat <= 200; ++saat) alle.push_back(generator::fhr_schueler(saat));
+  return alle;
 }
 
 // A realistic student with many more candidates of every kind: most of them of kinds without a
 // limit, which the estimate counts as courses still to go although a selection keeps them.
-TEST(Vergleich, FhrMitVielenKursenOhneGrenze) {
-  Zaehler z;
+Schueler fhr_mit_vielen_kursen_ohne_grenze() {
+  Schueler alle;
   for (const int q : {8, 16, 24}) {
     for (std::uint64_t saat = 1; saat <= 40; ++saat) {
       tSchueler s = generator::schueler(saat, Profil::realistisch);
       generator::mit_zufaelligen(s, q, saat);
-      vergleichen(s, z, 20000);
+      alle.push_back(std::move(s));
     }
   }
-  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
-  EXPECT_GT(z.verglichen, z.abgebrochen);
+  return alle;
 }
 
 // Points above 15 and sums beyond the 32-bit range.
-TEST(Vergleich, GrossePunkte) {
-  Zaehler z;
-  for (std::uint64_t saat = 1; saat <= 60; ++saat) {
-    tSchueler s = generator::schueler(saat, Profil::realistisch);
+Schueler grosse_punkte() {
+  Schueler alle = reihe(Profil::realistisch, 60);
+  for (auto& s : alle) {
     int i = 0;
     for (auto& k : s.schueler_wahlen) {
       ++i;
@@ -153,11 +138,42 @@ TEST(Vergleich, GrossePunkte) {
       if (i % 7 == 0) k.kurs_punkte = 16 + i;
       if (i % 11 == 0) k.kurs_punkte = 2147483647;
     }
-    vergleichen(s, z);
   }
-  std::printf("verglichen %d, abgebrochen %d\n", z.verglichen, z.abgebrochen);
-  EXPECT_GT(z.verglichen, 2 * z.abgebrochen);
+  return alle;
 }
+
+// One case: its students, the literal search's budget for each, and how many more students must be
+// compared than given up on, so that a change of the generator cannot turn it into a test of nothing.
+struct Fall {
+  const char* name;
+  Schueler (*schueler)();
+  long budget;
+  double verglichen_je_abgebrochen;
+};
+
+const Fall faelle[] = {
+    {"RealistischeSchueler", [] { return reihe(Profil::realistisch, 250); }, arbeit, 4},
+    {"ZweiKurseJeFachUndHalbjahr", [] { return reihe(Profil::doppelt, 150); }, arbeit, 4},
+    {"SchwereSchueler", [] { return reihe(Profil::schwer, 30); }, arbeit_schwer, 0.5},
+    {"VieleKurseEinesFachs", viele_kurse_eines_fachs, arbeit_viele, 1},
+    {"FhrMitArtenOhneGrenze", fhr_mit_arten_ohne_grenze, arbeit_viele, 1},
+    {"FhrMitVielenKursenOhneGrenze", fhr_mit_vielen_kursen_ohne_grenze, arbeit_viele, 1},
+    {"GrossePunkte", grosse_punkte, arbeit, 2},
+};
+
+class Vergleich : public testing::TestWithParam<Fall> {};
+
+TEST_P(Vergleich, GleicheErgebnisse) {
+  const Fall& fall = GetParam();
+  SCOPED_TRACE(fall.name);
+  Zaehler z;
+  for (const auto& s : fall.schueler()) vergleichen(s, z, fall.budget);
+  EXPECT_GT(static_cast<double>(z.verglichen), fall.verglichen_je_abgebrochen * z.abgebrochen)
+      << "verglichen " << z.verglichen << ", abgebrochen " << z.abgebrochen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Generiert, Vergleich, testing::ValuesIn(faelle),
+                         [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace oberstufe
