@@ -2,6 +2,7 @@
 // Small builders for test students and courses.
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ inline std::vector<std::string> als_menge(const Meldungen& meldungen) {
   std::vector<std::string> texte(meldungen.begin(), meldungen.end());
   std::sort(texte.begin(), texte.end());
   texte.erase(std::unique(texte.begin(), texte.end()), texte.end());
+  return texte;
+}
+
+// The messages of the given rules, looked up in a check's table of rule numbers, sorted by bytes.
+inline std::vector<std::string> meldungen_der_regeln(const std::map<int, std::string>& meldung,
+                                                     const std::vector<int>& regeln) {
+  std::vector<std::string> texte;
+  for (int r : regeln) texte.push_back(meldung.at(r));
+  std::sort(texte.begin(), texte.end());
   return texte;
 }
 

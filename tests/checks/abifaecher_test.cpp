@@ -37,13 +37,6 @@ const std::map<int, std::string> meldung = {
     {16, "Sport, Spiel, FS ab 10/11 dürfen nur 4.AF sein"},
 };
 
-std::vector<std::string> meldungen_der_regeln(std::vector<int> regeln) {
-  std::vector<std::string> texte;
-  for (int r : regeln) texte.push_back(meldung.at(r));
-  std::sort(texte.begin(), texte.end());
-  return texte;
-}
-
 struct Wahl {
   int nr;
   tFach fach;
@@ -371,7 +364,7 @@ const std::vector<Fall> faelle = {
 
 TEST(Abifaecher, EachCaseGivesItsMessages) {
   for (const auto& fall : faelle) {
-    EXPECT_EQ(als_menge(abifaecher_fehler(fall.schueler())), meldungen_der_regeln(fall.regeln)) << fall.name;
+    EXPECT_EQ(als_menge(abifaecher_fehler(fall.schueler())), meldungen_der_regeln(meldung, fall.regeln)) << fall.name;
   }
 }
 

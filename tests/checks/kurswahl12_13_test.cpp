@@ -34,13 +34,6 @@ const std::map<int, std::string> meldung = {
     {12, "Physik oder Chemie muss in 12 oder 13 belegt werden"},
 };
 
-std::vector<std::string> meldungen_der_regeln(const std::vector<int>& regeln) {
-  std::vector<std::string> texte;
-  for (int r : regeln) texte.push_back(meldung.at(r));
-  std::sort(texte.begin(), texte.end());
-  return texte;
-}
-
 // Meets every rule with exactly 24 graded basic courses in 12/1 to 13/2.
 tSchueler zulaessig() {
   tSchueler s;
@@ -221,7 +214,7 @@ TEST(Kurswahl12_13, EachCaseGivesItsMessages) {
   for (const auto& fall : faelle) {
     auto s = zulaessig();
     fall.aenderung(s);
-    EXPECT_EQ(als_menge(kurswahl12_13_fehler(s)), meldungen_der_regeln(fall.regeln)) << fall.name;
+    EXPECT_EQ(als_menge(kurswahl12_13_fehler(s)), meldungen_der_regeln(meldung, fall.regeln)) << fall.name;
   }
 }
 
