@@ -4,13 +4,19 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run test bench sanitize clean
+.PHONY: all build run test bench sanitize clean FORCE
 
 all: build
 
-# Configuring speaks only when it fails; its output stays in the build folder.
-$(BUILD)/CMakeCache.txt:
+# The flags of the last configuration, rewritten only when they change, so that new flags configure anew.
+$(BUILD)/cmake_flags: FORCE
 	@mkdir -p $(BUILD)
+	@printf '%s\n' '$(CMAKE_FLAGS)' | cmp -s - $@ || printf '%s\n' '$(CMAKE_FLAGS)' > $@
+
+# Configuring starts from an empty cache, so flags left out are gone too; it speaks only when it
+# fails, its output stays in the build folder.
+$(BUILD)/CMakeCache.txt: $(BUILD)/cmake_flags
+	@rm -f $@
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > $(BUILD)/konfiguration.log 2>&1 || \
 	  { cat $(BUILD)/konfiguration.log; rm -f $@; exit 1; }
 
