@@ -35,10 +35,12 @@ concept AuswahlRegeln = requires(const R& r, const KursZaehlung& k, tFach f, tSe
 // Schranken::mit_regeln has them join on every record (for the tests).
 enum class Schranken { nur_schaetzung, alle, mit_regeln };
 
-// Which walk serves the candidates. automatisch chooses (beste_auswahl.hpp); the tests can force
-// the others where they apply: je_ebene forms the groups of every list anew from its start (points
-// of at most 15, no half-year counted apart), vollstaendig walks every group, in the group order,
-// each found only when the walk reaches it.
-enum class Verfahren { automatisch, je_ebene, vollstaendig };
+// Which walk serves the candidates. automatisch runs the shortcut walk and the plain walk in turn
+// (beste_auswahl.hpp); the tests and the benchmark can force one walk: kurz is the shortcut walk that
+// fits the candidates, schlicht the plain walk, whose lists hold every group (the shortcut walk
+// answers where the plain walk gives up at its memory budget), je_ebene the walk that forms the
+// groups of every list anew from its start (points of at most 15, no half-year counted apart),
+// vollstaendig the walk over every group in the group order, each formed only when it is reached.
+enum class Verfahren { automatisch, kurz, schlicht, je_ebene, vollstaendig };
 
 }  // namespace oberstufe

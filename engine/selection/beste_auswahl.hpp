@@ -3,6 +3,7 @@
 // walk serves the candidates (vertreter.hpp shows why each finds the specified selection).
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/model/kurs.hpp"
@@ -12,6 +13,7 @@
 #include "engine/selection/summensuche.hpp"
 #include "engine/selection/summentafel.hpp"
 #include "engine/selection/vollsuche.hpp"
+#include "engine/selection/wechsel.hpp"
 
 namespace oberstufe {
 
@@ -56,10 +58,30 @@ bool ohne_halbjahre(const Kandidaten& k, const R& regeln) {
 }
 
 template <AuswahlRegeln R>
-std::vector<tKurs> vollstaendig(const Kandidaten& k, const R& regeln, const AuswahlMass& mass) {
+std::unique_ptr<Weg> vollstaendig(const Kandidaten& k, const R& regeln, const AuswahlMass& mass) {
   const bool klein = std::all_of(k.paare().begin(), k.paare().end(), [&](const Paar& p) { return Summentafel::passt(k, p); });
-  if (klein) return Vollsuche<R, Summentafel>(k, regeln, mass).ergebnis();
-  return Vollsuche<R, Summensuche>(k, regeln, mass).ergebnis();
+  if (klein) return std::make_unique<Vollsuche<R, Summentafel>>(k, regeln, mass);
+  return std::make_unique<Vollsuche<R, Summensuche>>(k, regeln, mass);
+}
+
+// The shortcut walk that fits the candidates (with Verfahren::je_ebene, the walk with lists formed
+// anew wherever it applies).
+template <AuswahlRegeln R>
+std::unique_ptr<Weg> kurzer_weg(const Kandidaten& k, bool positiv, const R& regeln, const AuswahlMass& mass,
+                                Schranken schranken, Verfahren verfahren) {
+  if (positiv && verfahren != Verfahren::vollstaendig) {
+    const bool je_ebene_moeglich = mittel_steigen(k) && ohne_halbjahre(k, regeln);
+    // Every list formed once, from the candidates' groups that no earlier one dominates.
+    const bool vertreter_moeglich = nur_gk_und_lk(k) && schaetzung_gueltig(k);
+    if (vertreter_moeglich && !(verfahren == Verfahren::je_ebene && je_ebene_moeglich)) {
+      return std::make_unique<Suche<R>>(k, regeln, mass, schranken, Gruppen::vertreter);
+    }
+    // Every list formed anew from its start.
+    if (je_ebene_moeglich) return std::make_unique<Suche<R>>(k, regeln, mass, schranken, Gruppen::je_ebene);
+  }
+  // Beyond what the shortcuts are shown for (hundreds of candidates of one subject and kind):
+  // every group, each formed only when the walk reaches it.
+  return vollstaendig(k, regeln, mass);
 }
 
 }  // namespace auswahl_detail
@@ -67,25 +89,25 @@ std::vector<tKurs> vollstaendig(const Kandidaten& k, const R& regeln, const Ausw
 // The best admissible selection from the candidates (a course set), or the empty list when there is
 // none: candidates that break a minimum rule, courses outside every group that break an upper
 // limit, or a search that finds no admissible selection worth more than 0. The candidates have
-// points above 0.
+// points above 0. The walks take their whiles from `uhr` where one is given (the tests' own clock).
 template <AuswahlRegeln R>
 std::vector<tKurs> beste_auswahl(const std::vector<tKurs>& kandidaten, const R& regeln, const AuswahlMass& mass,
-                                 Schranken schranken = Schranken::alle, Verfahren verfahren = Verfahren::automatisch) {
+                                 Schranken schranken = Schranken::alle, Verfahren verfahren = Verfahren::automatisch,
+                                 auswahl_detail::Uhr* uhr = nullptr) {
   using namespace auswahl_detail;
   const Kandidaten k(kandidaten, mass.kurse);
+  // The bounds add points like whole numbers and rely on positive points.
   const bool positiv =
       std::all_of(kandidaten.begin(), kandidaten.end(), [](const tKurs& c) { return c.kurs_punkte > 0; });
-  if (positiv && verfahren != Verfahren::vollstaendig) {
-    // Every list formed once, from the candidates' groups that no earlier one dominates.
-    if (verfahren == Verfahren::automatisch && nur_gk_und_lk(k) && schaetzung_gueltig(k)) {
-      return Suche<R>(k, regeln, mass, schranken, false).ergebnis();
-    }
-    // Every list formed anew from its start.
-    if (mittel_steigen(k) && ohne_halbjahre(k, regeln)) return Suche<R>(k, regeln, mass, schranken, true).ergebnis();
+  const auto schlicht = [&] { return std::make_unique<Suche<R>>(k, regeln, mass, schranken, Gruppen::alle); };
+  if (verfahren == Verfahren::schlicht && positiv) {
+    const auto weg = schlicht();
+    if (zu_ende_gehen(*weg, uhr) == Ausgang::fertig) return weg->auswahl();
   }
-  // Beyond what the shortcuts are shown for (hundreds of candidates of one subject and kind):
-  // every group, each formed only when the walk reaches it.
-  return vollstaendig(k, regeln, mass);
+  const auto kurz = kurzer_weg(k, positiv, regeln, mass, schranken, verfahren);
+  if (verfahren != Verfahren::automatisch || !positiv) return zu_ende(*kurz, uhr);
+  Systemuhr systemuhr;
+  return abwechselnd(uhr != nullptr ? *uhr : systemuhr, *kurz, schlicht);
 }
 
 }  // namespace oberstufe

@@ -26,10 +26,11 @@ std::vector<tKurs> fhr_eingabekurse(const tSchueler& s, tSemester halbjahr) {
   return kurse_punkte_zwischen(kurse_in_semestern(s.schueler_wahlen, halbjahre), 1, 15);
 }
 
-std::vector<tKurs> fhr_auswahl(tSemester halbjahr, const tSchueler& s, Schranken schranken, Verfahren verfahren) {
+std::vector<tKurs> fhr_auswahl(tSemester halbjahr, const tSchueler& s, Schranken schranken, Verfahren verfahren,
+                               auswahl_detail::Uhr* uhr) {
   if (!voriges_semester(halbjahr)) return {};
   const FhrAuswahlRegeln regeln{FhrRegeln(s)};
-  return beste_auswahl(menge(fhr_eingabekurse(s, halbjahr)), regeln, fhr_mass, schranken, verfahren);
+  return beste_auswahl(menge(fhr_eingabekurse(s, halbjahr)), regeln, fhr_mass, schranken, verfahren, uhr);
 }
 
 }  // namespace oberstufe

@@ -86,6 +86,12 @@ class Gruppentafel {
     pool_.resize(s.pool);
   }
 
+  // Lets go of every group and its memory.
+  void freigeben() {
+    gruppen_ = {};
+    pool_ = {};
+  }
+
  private:
   const Kandidaten& k_;
   std::vector<Gruppe> gruppen_;

@@ -17,39 +17,82 @@
 //    left out is asked only when the search or a bound needs to know; where the estimate cuts
 //    nothing worth more than the best so far, the walk starts from a known admissible selection.
 // Its memory is the group table, a few groups per subject, kind and size, and one frame per depth.
+//
+// The same walk serves as the plain walk (`Gruppen::alle`): its lists hold every group, each list
+// made whole when its frame opens, and its bounds are those that were first written for it. Where
+// groups of one subject and kind are few, nothing else cuts as early on records without an
+// admissible selection or with binding upper limits: a pair whose groups all lie before the node
+// keeps its courses, so the upper-limit test of the kept courses fires soon. Its table grows as
+// 2^m with a pair's m candidates, so it gives up at a memory budget.
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/selection/alle_teile.hpp"
 #include "engine/selection/klassenfolge.hpp"
 #include "engine/selection/suchschranken.hpp"
 #include "engine/selection/suchstand.hpp"
 #include "engine/selection/summentafel.hpp"
 #include "engine/selection/vertreter.hpp"
+#include "engine/selection/wechsel.hpp"
 
 namespace oberstufe::auswahl_detail {
 
+// Which groups the lists of a walk hold.
+enum class Gruppen {
+  vertreter,  // formed once: per class those no earlier group dominates (candidates of sGK and sLK)
+  je_ebene,   // formed anew for every list from its start (points of at most 15, no half-year counted apart)
+  alle,       // formed once: every group (the plain walk)
+};
+
 template <AuswahlRegeln R>
-class Suche {
+class Suche final : public Weg {
   using Urteil = typename Suchschranken<R>::Urteil;
 
  public:
-  // With `je_ebene` every list is formed anew from its start (candidates of 0 to 15 points only).
-  Suche(const Kandidaten& k, const R& regeln, const AuswahlMass& mass, Schranken schranken, bool je_ebene)
-      : s_(k, regeln, mass, je_ebene),
-        grenzen_(s_, schranken == Schranken::mit_regeln),
-        mit_schranken_(schranken != Schranken::nur_schaetzung) {}
+  static constexpr std::size_t hoechstens_in_listen = std::size_t{1} << 20;  // the plain walk's lists: about 13 MB
 
-  std::vector<tKurs> ergebnis() {
-    if (s_.regeln.mindest_unzulaessig(s_.zaehl)) return {};
-    vertreter_bilden(s_.k, s_.regeln, s_.zaehl, s_.tafel);
-    if (mit_schranken_) grenzen_.nutzlose_weglassen();
-    s_.tafel.ordnen();
-    grenzen_.vorbereiten();
-    if (!wurzel_anlegen()) return {};
-    if (mit_schranken_ && !s_.je_ebene) mit_bekanntem_wert_beginnen();
-    suchen();
+  Suche(const Kandidaten& k, const R& regeln, const AuswahlMass& mass, Schranken schranken, Gruppen gruppen)
+      : s_(k, regeln, mass, gruppen == Gruppen::je_ebene),
+        grenzen_(s_, schranken == Schranken::mit_regeln ? Regelschranken::immer
+                     : gruppen == Gruppen::alle         ? Regelschranken::nie
+                                                        : Regelschranken::nach_groesse),
+        mit_schranken_(schranken != Schranken::nur_schaetzung),
+        gruppen_(gruppen) {}
+
+  Ausgang weiter(Frist& frist) override {
+    switch (phase_) {
+      case Phase::anfang:
+        if (s_.regeln.mindest_unzulaessig(s_.zaehl)) return beenden();
+        phase_ = Phase::bilden;
+        [[fallthrough]];
+      case Phase::bilden:
+        if (gruppen_ == Gruppen::alle) {
+          const Ausgang a = teile_.weiter(frist, s_.k, s_.regeln, s_.zaehl, s_.tafel);
+          if (a != Ausgang::fertig) return a == Ausgang::aufgegeben ? aufgeben() : a;
+        } else {
+          vertreter_bilden(s_.k, s_.regeln, s_.zaehl, s_.tafel);
+        }
+        if (mit_schranken_) grenzen_.nutzlose_weglassen();
+        s_.tafel.ordnen();
+        grenzen_.vorbereiten();
+        if (!wurzel_anlegen()) return beenden();
+        if (mit_schranken_ && gruppen_ == Gruppen::vertreter) mit_bekanntem_wert_beginnen();
+        s_.tiefe = 0;
+        phase_ = Phase::suchen;
+        [[fallthrough]];
+      case Phase::suchen:
+        return suchen(frist);
+      case Phase::fertig:
+        return Ausgang::fertig;
+      case Phase::aufgegeben:
+        return Ausgang::aufgegeben;
+    }
+    return Ausgang::aufgegeben;
+  }
+
+  std::vector<tKurs> auswahl() const override {
     std::vector<tKurs> auswahl;
     if (!s_.gefunden) return auswahl;
     for (int c = 0; c < s_.k.anzahl(); ++c) {
@@ -59,6 +102,25 @@ class Suche {
   }
 
  private:
+  enum class Phase { anfang, bilden, suchen, fertig, aufgegeben };
+
+  Ausgang beenden() {
+    phase_ = Phase::fertig;
+    return Ausgang::fertig;
+  }
+
+  // Beyond its memory budget: what it holds is let go, and the other walk answers.
+  Ausgang aufgeben() {
+    phase_ = Phase::aufgegeben;
+    s_.tafel.freigeben();
+    s_.liste = {};
+    s_.status = {};
+    s_.naechste = {};
+    s_.maxdef_danach = {};
+    s_.ebenen = {};
+    return Ausgang::aufgegeben;
+  }
+
   // The root frame: all candidates, all groups. False when the courses outside every group
   // already break an upper limit (then no selection is admissible).
   bool wurzel_anlegen() {
@@ -107,9 +169,9 @@ class Suche {
     }
   }
 
-  void suchen() {
-    s_.tiefe = 0;
+  Ausgang suchen(Frist& frist) {
     while (s_.tiefe >= 0) {
+      if (frist.vorbei()) return Ausgang::unterbrochen;
       Ebene& e = s_.ebenen[z(s_.tiefe)];
       std::size_t stelle = e.anfang + e.i;
       if (!e.weggelassen) {
@@ -154,6 +216,7 @@ class Suche {
         }
         e.weggelassen = true;
         weglassen(e, stelle);
+        if (gruppen_ == Gruppen::alle && s_.liste.size() > hoechstens_in_listen) return aufgeben();
         continue;
       }
       // The drop branch of node i is done: keep its group.
@@ -165,6 +228,7 @@ class Suche {
       }
       ++e.i;
     }
+    return beenden();
   }
 
   // Leaves the group out and opens the frame of P without it, with the groups of the rest of the
@@ -303,6 +367,9 @@ class Suche {
   Suchstand<R> s_;
   Suchschranken<R> grenzen_;
   bool mit_schranken_;
+  Gruppen gruppen_;
+  Phase phase_ = Phase::anfang;
+  AlleTeile teile_;
   std::vector<std::unique_ptr<Klassenfolge<Summentafel>>> folgen_;  // per pair, made when first needed
   std::vector<std::uint8_t> neu_;  // per class: its groups in the list being made are formed anew
   std::vector<std::uint32_t> frische_;

@@ -29,20 +29,34 @@
 
 namespace oberstufe::auswahl_detail {
 
+// When the bounds that see the subject rules join a walk.
+enum class Regelschranken {
+  nach_groesse,  // on records with many candidates, or once a walk has opened many frames
+  nie,           // only the count test of the rules (`umfang_reicht`), from the start: the plain walk's bounds
+  immer,         // all of them from the first node on (for the tests)
+};
+
 template <AuswahlRegeln R>
 class Suchschranken {
  public:
-  // `regeln_immer`: the bounds that see the subject rules also with few candidates.
-  Suchschranken(Suchstand<R>& s, bool regeln_immer) : s_(s), hier_(s.k.klassen()) {
+  Suchschranken(Suchstand<R>& s, Regelschranken wann)
+      : s_(s),
+        hier_(s.k.klassen()),
+        wann_(wann),
+        zeugen_faktor_(wann != Regelschranken::nie && s.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1),
+        zeugen_guthaben_(50000 * zeugen_faktor_ * zeugen_faktor_) {
     if constexpr (mit_mindestzahlen) {
       mindest_ = s.regeln.mindestzahlen();
-      // Small records mostly have small trees, which the bounds that see the rules do not repay; a
-      // walk that has opened many frames switches them on all the same (knoten_urteil).
-      if (regeln_immer || s.k.anzahl() > viele_kandidaten) {
+      if (wann == Regelschranken::nie) {
+        bloecke_bilden();
+        mit_umfang_ = true;
+      } else if (wann == Regelschranken::immer || s.k.anzahl() > viele_kandidaten) {
+        // Small records mostly have small trees, which the bounds that see the rules do not repay; a
+        // walk that has opened many frames switches them on all the same (knoten_urteil).
         // Dearer per node than the other bounds, the more so the larger its table.
         const bool lohnt = Regelkosten::zustaende(mindest_, s.mass.gk, s.mass.lk) <= kleine_regeltafel ||
                            s.k.anzahl() > sehr_viele_kandidaten;
-        regeln_einschalten(regeln_immer || lohnt);
+        regeln_einschalten(wann == Regelschranken::immer || lohnt);
       }
     }
   }
@@ -101,7 +115,10 @@ class Suchschranken {
   };
 
   Urteil knoten_urteil(Ebene& e, std::size_t stelle) {
-    if (mit_mindestzahlen && !regelkosten_ && s_.ebenen_gebildet > viele_ebenen) regeln_einschalten(true);
+    if (mit_mindestzahlen && wann_ == Regelschranken::nach_groesse && !regelkosten_ &&
+        s_.ebenen_gebildet > viele_ebenen) {
+      regeln_einschalten(true);
+    }
     const int anker = stelle < e.ende ? static_cast<int>(s_.gruppe_an(stelle).paar) : keines;
     std::int64_t kosten = 0;
     for (int a = 0; a < 2; ++a) {
@@ -1026,9 +1043,10 @@ class Suchschranken {
   const std::vector<Regelkosten::Wahl> keine_wahl_{{0, 0}};
 
   Zeugensuche<R> zeugen_;
-  const long zeugen_faktor_ = s_.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1;
+  Regelschranken wann_;
+  long zeugen_faktor_;
   // Steps the witness search may still spend below the root: room for as many proofs, each as dear.
-  long zeugen_guthaben_ = 50000 * zeugen_faktor_ * zeugen_faktor_;
+  long zeugen_guthaben_;
   bool wurzel_bewiesen_ = false;  // an admissible leaf worth more than the start value is known
 };
 

@@ -23,23 +23,37 @@
 #include "engine/selection/gruppe.hpp"
 #include "engine/selection/kandidaten.hpp"
 #include "engine/selection/klassenfolge.hpp"
+#include "engine/selection/wechsel.hpp"
 
 namespace oberstufe::auswahl_detail {
 
 template <AuswahlRegeln R, class Summen>
-class Vollsuche {
+class Vollsuche final : public Weg {
  public:
   Vollsuche(const Kandidaten& k, const R& regeln, const AuswahlMass& mass) : k_(k), regeln_(regeln), mass_(mass) {}
 
-  std::vector<tKurs> ergebnis() {
-    for (const auto& c : k_.kurse()) zaehl_.hinzu(c);
-    if (regeln_.mindest_unzulaessig(zaehl_)) return {};
-    drin_.assign(z(k_.anzahl()), 1);
-    weg_.assign(k_.paare().size(), 0);
-    for (const auto& paar : k_.paare()) folgen_.push_back(std::make_unique<Klassenfolge<Summen>>(k_, paar));
-    std::int64_t summe = 0;
-    for (const auto& c : k_.kurse()) summe += c.kurs_punkte;
-    ebene(nullptr, nullptr, k_.anzahl(), summe);
+  Ausgang weiter(Frist& frist) override {
+    if (!begonnen_) {
+      begonnen_ = true;
+      for (const auto& c : k_.kurse()) zaehl_.hinzu(c);
+      if (regeln_.mindest_unzulaessig(zaehl_)) return Ausgang::fertig;
+      drin_.assign(z(k_.anzahl()), 1);
+      weg_.assign(k_.paare().size(), 0);
+      for (const auto& paar : k_.paare()) folgen_.push_back(std::make_unique<Klassenfolge<Summen>>(k_, paar));
+      std::int64_t summe = 0;
+      for (const auto& c : k_.kurse()) summe += c.kurs_punkte;
+      // At most one group per pair goes along a path: no frame moves while a pointer into it is held.
+      rahmen_.reserve(k_.paare().size() + 1);
+      oeffnen(nullptr, nullptr, k_.anzahl(), summe);
+    }
+    while (!rahmen_.empty()) {
+      if (frist.vorbei()) return Ausgang::unterbrochen;
+      schritt();
+    }
+    return Ausgang::fertig;
+  }
+
+  std::vector<tKurs> auswahl() const override {
     std::vector<tKurs> auswahl;
     for (int c = 0; c < k_.anzahl(); ++c) {
       if (beste_.size() > 0 && beste_[z(c)]) auswahl.push_back(k_.kurs(c));
@@ -55,7 +69,21 @@ class Vollsuche {
     std::vector<int> kurse;  // candidate numbers
   };
 
+  // A frame: the current P (n courses, their points `summe`) and what is left of its list.
+  struct Rahmen {
+    std::vector<Kopf> koepfe;  // a heap, the first group in the order on top
+    std::vector<int> offen;    // per pair: its classes with groups still to come
+    KursZaehlung fest;         // the courses of P that no group left in the list can remove
+    int n = 0;
+    std::int64_t summe = 0;
+    Kopf weg;                  // the group whose drop branch is open below
+    bool kind_offen = false;
+  };
+
   bool vor_kopf(const Kopf& a, const Kopf& b) const { return vor(a.gruppe, a.kurse.data(), b.gruppe, b.kurse.data()); }
+  auto spaeter() const {
+    return [this](const Kopf& a, const Kopf& b) { return vor_kopf(b, a); };
+  }
 
   Kopf kopf(std::uint32_t paar, std::vector<int> teil) const {
     const auto& folge = *folgen_[paar];
@@ -106,69 +134,94 @@ class Vollsuche {
     }
   }
 
-  // The frame of the current P (n courses, their points `summe`), its list the groups after `start`.
-  void ebene(const Gruppe* start, const int* start_kurse, int n, std::int64_t summe) {
+  // Opens the frame of the current P (n courses, their points `summe`), its list the groups after
+  // `start`; none when no leaf of it is admissible.
+  void oeffnen(const Gruppe* start, const int* start_kurse, int n, std::int64_t summe) {
     const int spielraum = n - mass_.kurse;
-    std::vector<Kopf> koepfe;  // a heap, the first group in the order on top
-    std::vector<int> offen(k_.paare().size(), 0);  // per pair: its classes with groups still to come
-    KursZaehlung fest;
-    const auto spaeter = [&](const Kopf& a, const Kopf& b) { return vor_kopf(b, a); };
+    Rahmen r;
+    r.n = n;
+    r.summe = summe;
+    r.offen.assign(k_.paare().size(), 0);
     for (std::size_t q = 0; q < k_.paare().size(); ++q) {
       if (!weg_[q] && !ganz_fest(k_.paare()[q])) {
         for (int j = 1; j <= std::min(k_.paare()[q].groessen, spielraum); ++j) {
           std::vector<int> teil;
           if (!folgen_[q]->erste_nach(j, start, start_kurse, teil)) continue;
-          koepfe.push_back(kopf(static_cast<std::uint32_t>(q), teil));
-          ++offen[q];
+          r.koepfe.push_back(kopf(static_cast<std::uint32_t>(q), teil));
+          ++r.offen[q];
         }
       }
-      if (offen[q] == 0) festhalten(fest, q);
+      if (r.offen[q] == 0) festhalten(r.fest, q);
     }
-    if (regeln_.maxima_unzulaessig(fest)) return;  // no leaf of this frame is admissible
-    std::make_heap(koepfe.begin(), koepfe.end(), spaeter);
-    while (!koepfe.empty()) {
-      std::pop_heap(koepfe.begin(), koepfe.end(), spaeter);
-      Kopf g = std::move(koepfe.back());
-      koepfe.pop_back();
-      std::vector<int> folgend;
-      if (folgen_[g.gruppe.paar]->naechste(g.teil, 0, folgend)) {
-        koepfe.push_back(kopf(g.gruppe.paar, std::move(folgend)));
-        std::push_heap(koepfe.begin(), koepfe.end(), spaeter);
-      } else if (--offen[g.gruppe.paar] == 0) {
-        festhalten(fest, g.gruppe.paar);
-      }
-      if (!frei(g)) continue;  // not in this frame's list
-      const double r = std::floor(static_cast<double>(n - mass_.kurse) * g.gruppe.schnitt + 0.5);
-      if (!(static_cast<double>(summe) - r > static_cast<double>(wert_))) {
-        blatt(summe);
+    if (regeln_.maxima_unzulaessig(r.fest)) return;
+    std::make_heap(r.koepfe.begin(), r.koepfe.end(), spaeter());
+    rahmen_.push_back(std::move(r));
+  }
+
+  // Puts back the group whose drop branch was open below the frame.
+  void zuruecklegen(Rahmen& r) {
+    weg_[r.weg.gruppe.paar] = 0;
+    for (int c : r.weg.kurse) {
+      zaehl_.hinzu(k_.kurs(c));
+      drin_[z(c)] = 1;
+    }
+    r.kind_offen = false;
+  }
+
+  // One node of the top frame: its next group is left out (a frame below opens) or passed over.
+  void schritt() {
+    Rahmen& r = rahmen_.back();
+    if (r.kind_offen) {
+      zuruecklegen(r);
+      // Keep the group: every leaf below keeps the courses counted in `fest`.
+      if (regeln_.maxima_unzulaessig(r.fest)) {
+        rahmen_.pop_back();
         return;
       }
-      for (int c : g.kurse) {
-        zaehl_.weg(k_.kurs(c));
-        drin_[z(c)] = 0;
-      }
-      weg_[g.gruppe.paar] = 1;
-      ebene(&g.gruppe, g.kurse.data(), n - g.gruppe.kzahl, summe - g.gruppe.pkt);
-      weg_[g.gruppe.paar] = 0;
-      for (int c : g.kurse) {
-        zaehl_.hinzu(k_.kurs(c));
-        drin_[z(c)] = 1;
-      }
-      // Keep g: every leaf below keeps the courses counted in `fest`.
-      if (regeln_.maxima_unzulaessig(fest)) return;
     }
-    blatt(summe);
+    if (r.koepfe.empty()) {
+      blatt(r.summe);
+      rahmen_.pop_back();
+      return;
+    }
+    std::pop_heap(r.koepfe.begin(), r.koepfe.end(), spaeter());
+    Kopf g = std::move(r.koepfe.back());
+    r.koepfe.pop_back();
+    std::vector<int> folgend;
+    if (folgen_[g.gruppe.paar]->naechste(g.teil, 0, folgend)) {
+      r.koepfe.push_back(kopf(g.gruppe.paar, std::move(folgend)));
+      std::push_heap(r.koepfe.begin(), r.koepfe.end(), spaeter());
+    } else if (--r.offen[g.gruppe.paar] == 0) {
+      festhalten(r.fest, g.gruppe.paar);
+    }
+    if (!frei(g)) return;  // not in this frame's list
+    const double est = std::floor(static_cast<double>(r.n - mass_.kurse) * g.gruppe.schnitt + 0.5);
+    if (!(static_cast<double>(r.summe) - est > static_cast<double>(wert_))) {
+      blatt(r.summe);
+      rahmen_.pop_back();
+      return;
+    }
+    for (int c : g.kurse) {
+      zaehl_.weg(k_.kurs(c));
+      drin_[z(c)] = 0;
+    }
+    weg_[g.gruppe.paar] = 1;
+    r.weg = std::move(g);
+    r.kind_offen = true;
+    oeffnen(&r.weg.gruppe, r.weg.kurse.data(), r.n - r.weg.gruppe.kzahl, r.summe - r.weg.gruppe.pkt);
   }
 
   const Kandidaten& k_;
   const R& regeln_;
   AuswahlMass mass_;
+  bool begonnen_ = false;
   KursZaehlung zaehl_;
   std::vector<char> drin_;   // per candidate: in the current P
   std::vector<char> beste_;  // the best selection so far
   std::int64_t wert_ = 0;
   std::vector<std::uint8_t> weg_;  // per pair: a group of it is left out on the current path
   std::vector<std::unique_ptr<Klassenfolge<Summen>>> folgen_;
+  std::vector<Rahmen> rahmen_;
 };
 
 }  // namespace oberstufe::auswahl_detail

@@ -16,9 +16,9 @@ struct VornoteAuswahlRegeln {
 
 }  // namespace
 
-std::vector<tKurs> vornote_auswahl(const tSchueler& s, Schranken schranken, Verfahren verfahren) {
+std::vector<tKurs> vornote_auswahl(const tSchueler& s, Schranken schranken, Verfahren verfahren, auswahl_detail::Uhr* uhr) {
   const VornoteAuswahlRegeln regeln{VornoteRegeln(s)};
-  return beste_auswahl(qualikurse(s, s.schueler_wahlen), regeln, vornote_mass, schranken, verfahren);
+  return beste_auswahl(qualikurse(s, s.schueler_wahlen), regeln, vornote_mass, schranken, verfahren, uhr);
 }
 
 }  // namespace oberstufe

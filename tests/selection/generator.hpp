@@ -302,4 +302,59 @@ inline void mit_zufaelligen(tSchueler& s, int q, std::uint64_t saat) {
   }
 }
 
+// A student near the limits of the rules: a realistic record whose courses of 12/1 to 13/2 mostly
+// have two point values near the deficit line, plus 20 to 40 further courses of 12/1 to 13/2, some
+// of them surplus sLK courses, of kinds without a limit (at times a single one in an FHR window) or
+// Sport and Sport-Theorie beyond their limits. Selections are then hard to reach, or none is
+// admissible because the points minimums cannot be met or the upper limits bind.
+inline tSchueler grenzschueler(std::uint64_t saat) {
+  using enum tFach;
+  using enum tFachArt;
+  using enum tSemester;
+  tSchueler s = schueler(saat, Profil::realistisch);
+  s.schueler_name = "K" + std::to_string(saat);
+  Zufall z(saat * 6364136223846793005ULL + 1442695040888963407ULL);
+  constexpr std::array<std::array<int, 2>, 6> werte = {{{4, 5}, {3, 5}, {2, 7}, {5, 6}, {3, 4}, {4, 6}}};
+  const auto paar = z.wahl(werte);
+  const int streuung = z.zahl(0, 15);  // per cent of points anywhere from 1 to 15
+  const auto punkte = [&] { return z.chance(streuung) ? z.zahl(1, 15) : paar[z.chance(50) ? 0 : 1]; };
+  std::vector<tFach> faecher;
+  for (auto& k : s.schueler_wahlen) {
+    if (k.kurs_semester < s12_1 || k.kurs_semester > s13_2) continue;
+    if (std::find(faecher.begin(), faecher.end(), k.kurs_fach) == faecher.end()) faecher.push_back(k.kurs_fach);
+    if (z.chance(75)) k.kurs_punkte = punkte();
+  }
+  constexpr std::array<tSemester, 4> q = {s12_1, s12_2, s13_1, s13_2};
+  // All further courses in one FHR window (two neighbouring half-years), or spread over 12/1 to 13/2.
+  const int fenster = z.chance(50) ? z.zahl(0, 2) : -1;
+  const auto halbjahr = [&] { return fenster < 0 ? z.wahl(q) : q[static_cast<std::size_t>(fenster + z.zahl(0, 1))]; };
+  constexpr std::array andere = {sLKe, sLKa, sAG, sKK, sPF, sNF};
+  const bool nur_einer = z.chance(35);  // at most one course of a kind without a limit
+  const int anteil_andere = z.chance(50) ? z.zahl(5, 20) : 0;
+  const int anteil_lk = z.zahl(5, 30);
+  int position = 100;
+  bool einer_da = false;
+  for (int j = z.zahl(20, 40); j > 0; --j) {
+    const tFach f = z.chance(65) ? faecher[static_cast<std::size_t>(z.zahl(0, static_cast<int>(faecher.size()) - 1))]
+                                 : static_cast<tFach>(z.zahl(0, 34));
+    tFachArt art = z.chance(anteil_lk) ? sLK : sGK;
+    if ((nur_einer && !einer_da) || (!nur_einer && z.chance(anteil_andere))) {
+      art = z.wahl(andere);
+      einer_da = true;
+    }
+    s.schueler_wahlen.push_back(tKurs{art, art == sGK ? 3 : 5, f, halbjahr(), punkte(), position++});
+  }
+  // Sport and Sport-Theorie beyond the limits of the counted courses.
+  if (z.chance(30)) {
+    for (int j = z.zahl(2, 6); j > 0; --j) {
+      s.schueler_wahlen.push_back(
+          tKurs{sGK, 2, z.chance(60) ? f_Sport : f_SportTheorie, halbjahr(), punkte(), position++});
+    }
+  }
+  for (std::size_t j = s.schueler_wahlen.size(); j > 1; --j) {
+    std::swap(s.schueler_wahlen[j - 1], s.schueler_wahlen[static_cast<std::size_t>(z.zahl(0, static_cast<int>(j) - 1))]);
+  }
+  return s;
+}
+
 }  // namespace oberstufe::generator

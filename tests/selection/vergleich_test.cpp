@@ -12,6 +12,7 @@
 #include "engine/selection/vornote_auswahl.hpp"
 #include "generator.hpp"
 #include "literal_auswahl.hpp"
+#include "takt.hpp"
 
 namespace oberstufe {
 namespace {
@@ -29,24 +30,42 @@ struct Zaehler {
   int abgebrochen = 0;
 };
 
-// Every walk: the chosen one with and without the bounds (also with those that see the subject
-// rules on every record), and those the tests can force. The walks
-// without bounds, and the one over every group, are about as slow as the literal search, so they
-// are asked only where its work stayed small.
+// Every walk: the chosen ones with and without the bounds (also with those that see the subject
+// rules on every record), and those the tests can force; with `takt`, the walks stop after every
+// few steps and go on, and those in turn switch often. The walks without bounds, and the one over
+// every group, are about as slow as the literal search, so they are asked only where its work
+// stayed small.
 struct Weg {
   Schranken schranken;
   Verfahren verfahren;
   bool nur_kleine;
+  bool takt = false;
 };
 constexpr Weg wege[] = {{Schranken::alle, Verfahren::automatisch, false},
+                        {Schranken::alle, Verfahren::automatisch, false, true},
+                        {Schranken::alle, Verfahren::kurz, false},
+                        {Schranken::alle, Verfahren::schlicht, false},
                         {Schranken::alle, Verfahren::je_ebene, false},
-                        {Schranken::mit_regeln, Verfahren::automatisch, false},
+                        {Schranken::mit_regeln, Verfahren::automatisch, false, true},
+                        {Schranken::mit_regeln, Verfahren::kurz, false},
                         {Schranken::mit_regeln, Verfahren::je_ebene, false},
-                        {Schranken::nur_schaetzung, Verfahren::automatisch, true},
-                        {Schranken::alle, Verfahren::vollstaendig, true}};
+                        {Schranken::nur_schaetzung, Verfahren::kurz, true},
+                        {Schranken::nur_schaetzung, Verfahren::schlicht, true},
+                        {Schranken::alle, Verfahren::vollstaendig, true, true}};
 constexpr long kleine_arbeit = 1000;
+constexpr long keine_kleine = -1;  // students on whom the slow walks are too slow even where the literal search is fast
 
-void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit) {
+std::vector<tKurs> vornote(const tSchueler& s, const Weg& weg) {
+  auswahl_detail::Takt takt;
+  return vornote_auswahl(s, weg.schranken, weg.verfahren, weg.takt ? &takt : nullptr);
+}
+
+std::vector<tKurs> fhr(tSemester halbjahr, const tSchueler& s, const Weg& weg) {
+  auswahl_detail::Takt takt;
+  return fhr_auswahl(halbjahr, s, weg.schranken, weg.verfahren, weg.takt ? &takt : nullptr);
+}
+
+void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit, long kleine_arbeit) {
   {
     literal::Budget budget{budget_arbeit};
     if (const auto referenz = literal::vornote_auswahl(s, budget)) {
@@ -54,7 +73,7 @@ void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit) {
       EXPECT_EQ(literal::vornote_text(*referenz), vornote_block(s).front()) << s.schueler_name;
       for (const auto& weg : wege) {
         if (weg.nur_kleine && budget.arbeit > kleine_arbeit) continue;
-        EXPECT_EQ(*referenz, vornote_auswahl(s, weg.schranken, weg.verfahren)) << s.schueler_name;
+        EXPECT_EQ(*referenz, vornote(s, weg)) << s.schueler_name;
       }
     } else {
       ++z.abgebrochen;
@@ -72,7 +91,7 @@ void vergleichen(const tSchueler& s, Zaehler& z, long budget_arbeit) {
       EXPECT_EQ(literal::fhr_text(halbjahr, s, *referenz), block(s).front()) << s.schueler_name;
       for (const auto& weg : wege) {
         if (weg.nur_kleine && budget.arbeit > kleine_arbeit) continue;
-        EXPECT_EQ(*referenz, fhr_auswahl(halbjahr, s, weg.schranken, weg.verfahren)) << s.schueler_name;
+        EXPECT_EQ(*referenz, fhr(halbjahr, s, weg)) << s.schueler_name;
       }
     } else {
       ++z.abgebrochen;
@@ -142,6 +161,15 @@ Schueler grosse_punkte() {
   return alle;
 }
 
+// Students near the limits of the rules: two point values near the deficit line, surplus sLK
+// courses, a course of a kind without a limit in an FHR window, Sport beyond its limits; often
+// with no admissible selection, or one that is hard to reach.
+Schueler grenzschueler() {
+  Schueler alle;
+  for (std::uint64_t saat = 1; saat <= 200; ++saat) alle.push_back(generator::grenzschueler(saat));
+  return alle;
+}
+
 // One case: its students, the literal search's budget for each, and how many more students must be
 // compared than given up on, so that a change of the generator cannot turn it into a test of nothing.
 struct Fall {
@@ -149,6 +177,7 @@ struct Fall {
   Schueler (*schueler)();
   long budget;
   double verglichen_je_abgebrochen;
+  long klein = kleine_arbeit;  // the most work of the literal search at which the slow walks join
 };
 
 const Fall faelle[] = {
@@ -159,6 +188,7 @@ const Fall faelle[] = {
     {"FhrMitArtenOhneGrenze", fhr_mit_arten_ohne_grenze, arbeit_viele, 1},
     {"FhrMitVielenKursenOhneGrenze", fhr_mit_vielen_kursen_ohne_grenze, arbeit_viele, 1},
     {"GrossePunkte", grosse_punkte, arbeit, 2},
+    {"Grenzschueler", grenzschueler, arbeit_viele, 0.4, keine_kleine},
 };
 
 class Vergleich : public testing::TestWithParam<Fall> {};
@@ -167,7 +197,7 @@ TEST_P(Vergleich, GleicheErgebnisse) {
   const Fall& fall = GetParam();
   SCOPED_TRACE(fall.name);
   Zaehler z;
-  for (const auto& s : fall.schueler()) vergleichen(s, z, fall.budget);
+  for (const auto& s : fall.schueler()) vergleichen(s, z, fall.budget, fall.klein);
   EXPECT_GT(static_cast<double>(z.verglichen), fall.verglichen_je_abgebrochen * z.abgebrochen)
       << "verglichen " << z.verglichen << ", abgebrochen " << z.abgebrochen;
 }

@@ -1,0 +1,118 @@
+#pragma once
+// Two exact walks of one search in turn. Both find the same selection, but which one is faster
+// depends on the record in ways that cannot be told beforehand; so each walks for a while, the
+// whiles doubling, and the first to finish gives the answer.
+//
+// The shortcut walk goes first for `erster_gang`, which realistic and heavy records never
+// outlast. Then, round by round, the plain walk gets twice as long as the shortcut walk, and the
+// whiles double each round. If the plain walk finishes in round k, it has walked more than
+// 2 t (2^(k-1) - 1) and the shortcut walk t 2^(k-1) in all (t the shortcut walk's first round), so the
+// whole takes less than 1.5 times the plain walk's own time plus `erster_gang`. If the shortcut
+// walk finishes first, the plain walk has walked less than four times as long as it. A walk that
+// gives up (the plain walk at its memory budget) leaves the other to walk on alone.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/model/kurs.hpp"
+
+namespace oberstufe::auswahl_detail {
+
+// A clock in nanoseconds; the tests give the walks one of their own.
+class Uhr {
+ public:
+  virtual std::int64_t jetzt() = 0;
+
+ protected:
+  ~Uhr() = default;
+};
+
+class Systemuhr final : public Uhr {
+ public:
+  std::int64_t jetzt() override {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+};
+
+// When a walk must stop for now. Walks ask between their steps; the clock is read every few asks,
+// as a step takes far less than a reading is worth.
+class Frist {
+ public:
+  // No end: the walk goes on until it is done.
+  Frist() = default;
+  Frist(Uhr& uhr, std::int64_t dauer) : uhr_(&uhr), ende_(sicher_plus(uhr.jetzt(), dauer)) {}
+
+  bool vorbei() {
+    if (uhr_ == nullptr || ++gefragt_ % lesen_alle != 0) return false;
+    return uhr_->jetzt() >= ende_;
+  }
+
+ private:
+  static constexpr unsigned lesen_alle = 16;
+  static std::int64_t sicher_plus(std::int64_t a, std::int64_t b) {
+    return a > std::numeric_limits<std::int64_t>::max() - b ? std::numeric_limits<std::int64_t>::max() : a + b;
+  }
+  Uhr* uhr_ = nullptr;
+  std::int64_t ende_ = 0;
+  unsigned gefragt_ = 0;
+};
+
+// How a walk stands when it returns.
+enum class Ausgang {
+  fertig,        // its selection is known
+  unterbrochen,  // the time was up; it goes on where it stopped
+  aufgegeben,    // it stopped for good (the plain walk beyond its memory budget)
+};
+
+// A walk of a best-selection search that can stop between its steps and go on later.
+class Weg {
+ public:
+  virtual ~Weg() = default;
+  virtual Ausgang weiter(Frist& frist) = 0;
+  // Once it is done: the best admissible selection, empty when there is none.
+  virtual std::vector<tKurs> auswahl() const = 0;
+};
+
+inline constexpr std::int64_t erster_gang = 10'000'000;  // 10 ms
+
+// A walk alone, to its end: at one go, or (with a clock) stopping after each while of it and going
+// on, which the tests use to stop a walk at many places.
+inline Ausgang zu_ende_gehen(Weg& weg, Uhr* uhr = nullptr) {
+  if (uhr == nullptr) {
+    Frist ohne_ende;
+    return weg.weiter(ohne_ende);
+  }
+  for (;;) {
+    Frist f(*uhr, erster_gang);
+    if (const Ausgang a = weg.weiter(f); a != Ausgang::unterbrochen) return a;
+  }
+}
+
+inline std::vector<tKurs> zu_ende(Weg& weg, Uhr* uhr = nullptr) {
+  zu_ende_gehen(weg, uhr);
+  return weg.auswahl();
+}
+
+// The selection of whichever walk finishes first: `kurz`, the shortcut walk, which must not give
+// up, and the plain walk that `schlicht_machen` makes (as a std::unique_ptr<Weg>) only once the
+// shortcut walk has outlasted its first while.
+template <class Machen>
+std::vector<tKurs> abwechselnd(Uhr& uhr, Weg& kurz, Machen schlicht_machen) {
+  constexpr std::int64_t laengster_gang = std::numeric_limits<std::int64_t>::max() / 4;
+  Frist erste(uhr, erster_gang);
+  if (kurz.weiter(erste) == Ausgang::fertig) return kurz.auswahl();
+  const auto schlicht = schlicht_machen();
+  for (std::int64_t gang = erster_gang;; gang = std::min(2 * gang, laengster_gang)) {
+    Frist lang(uhr, 2 * gang);
+    const Ausgang a = schlicht->weiter(lang);
+    if (a == Ausgang::fertig) return schlicht->auswahl();
+    if (a == Ausgang::aufgegeben) return zu_ende(kurz, &uhr);
+    Frist kurz_gang(uhr, gang);
+    if (kurz.weiter(kurz_gang) == Ausgang::fertig) return kurz.auswahl();
+  }
+}
+
+}  // namespace oberstufe::auswahl_detail

@@ -1,0 +1,110 @@
+// Two walks in turn: which one answers, how long each may walk, and what giving up does; with
+// walks that count their steps and a clock that moves on at every reading.
+#include "engine/selection/wechsel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "takt.hpp"
+
+namespace oberstufe::auswahl_detail {
+namespace {
+
+// A walk of a given number of steps (asks of its deadline); it may give up after some of them.
+class Probeweg final : public Weg {
+ public:
+  Probeweg(std::string name, long noetig, long aufgeben_nach, std::vector<std::string>& protokoll)
+      : name_(std::move(name)), noetig_(noetig), aufgeben_nach_(aufgeben_nach), protokoll_(protokoll) {}
+
+  Ausgang weiter(Frist& frist) override {
+    protokoll_.push_back(name_);
+    while (gemacht_ < noetig_) {
+      if (frist.vorbei()) return Ausgang::unterbrochen;
+      if (++gemacht_ == aufgeben_nach_) return Ausgang::aufgegeben;
+    }
+    return Ausgang::fertig;
+  }
+
+  std::vector<tKurs> auswahl() const override { return {tKurs{tFachArt::sGK, 0, tFach::f_Deutsch, tSemester::s12_1, 0, kennung()}}; }
+
+  int kennung() const { return name_ == "kurz" ? 1 : 2; }
+  long gemacht() const { return gemacht_; }
+
+ private:
+  std::string name_;
+  long noetig_;
+  long aufgeben_nach_;
+  std::vector<std::string>& protokoll_;
+  long gemacht_ = 0;
+};
+
+struct Ausgangslage {
+  long kurz;             // steps the shortcut walk needs
+  long schlicht;         // steps the plain walk needs
+  long aufgeben;         // the plain walk gives up after this many, 0 never
+  int antwort;           // 1 the shortcut walk answers, 2 the plain walk
+  bool schlicht_gemacht; // whether the plain walk was made at all
+};
+
+class Abwechselnd : public testing::TestWithParam<Ausgangslage> {};
+
+TEST_P(Abwechselnd, DerErsteAmZielAntwortet) {
+  const Ausgangslage& f = GetParam();
+  std::vector<std::string> protokoll;
+  Probeweg kurz("kurz", f.kurz, 0, protokoll);
+  Probeweg* schlicht = nullptr;
+  Takt takt;
+  const auto auswahl = abwechselnd(takt, kurz, [&] {
+    auto w = std::make_unique<Probeweg>("schlicht", f.schlicht, f.aufgeben, protokoll);
+    schlicht = w.get();
+    return w;
+  });
+  ASSERT_EQ(auswahl.size(), 1U);
+  EXPECT_EQ(auswahl.front().kurs_position, f.antwort);
+  EXPECT_EQ(schlicht != nullptr, f.schlicht_gemacht);
+  // The shortcut walk first, then the two in turn, the plain walk first in each round; once the
+  // plain walk has given up, the shortcut walk alone.
+  std::size_t letzter_schlichter = 0;
+  for (std::size_t i = 0; i < protokoll.size(); ++i) {
+    if (protokoll[i] == "schlicht") letzter_schlichter = i;
+  }
+  for (std::size_t i = 0; i < protokoll.size(); ++i) {
+    EXPECT_EQ(protokoll[i], i % 2 == 1 && i <= letzter_schlichter ? "schlicht" : "kurz") << i;
+  }
+  if (f.antwort == 2) {
+    // The plain walk had twice the shortcut walk's whiles after the first: the whole stays under
+    // 1.5 times its own steps plus the first while (160 steps of this clock).
+    EXPECT_LT(kurz.gemacht() + schlicht->gemacht(), 1.5 * static_cast<double>(schlicht->gemacht()) + 160 + 16);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wechsel, Abwechselnd,
+    testing::Values(Ausgangslage{100, 1'000'000, 0, 1, false},    // realistic: done in the first while
+                    Ausgangslage{1'000'000, 500, 0, 2, true},     // the plain walk in its first while
+                    Ausgangslage{1'000'000, 3'000, 0, 2, true},   // ... or in a later one
+                    Ausgangslage{1'000'000, 50'000, 0, 2, true},
+                    Ausgangslage{1'000, 1'000'000, 0, 1, true},   // the shortcut walk in a later while
+                    Ausgangslage{20'000, 1'000'000, 0, 1, true},
+                    Ausgangslage{5'000, 1'000'000, 50, 1, true},  // the plain walk gives up
+                    Ausgangslage{5'000, 1'000'000, 1'000, 1, true}));
+
+TEST(Frist, OhneEndeLiestKeineUhr) {
+  Frist f;
+  for (int i = 0; i < 1000; ++i) EXPECT_FALSE(f.vorbei());
+}
+
+TEST(Frist, VorbeiNachIhrerDauer) {
+  Takt takt;
+  Frist f(takt, 3'000'000);  // three readings
+  int gefragt = 0;
+  while (!f.vorbei()) ++gefragt;
+  EXPECT_EQ(gefragt, 3 * 16 - 1);
+}
+
+}  // namespace
+}  // namespace oberstufe::auswahl_detail
