@@ -421,14 +421,14 @@ class Suchschranken {
   int spaetere_kurse(const Ebene& e, int paar, int nach) const {
     int zahl = 0;
     for (int c : s_.k.paare()[z(paar)].kurse) {
-      if (c > nach && darf_gehen(e, paar, c)) ++zahl;
+      if (c > nach && darf_gehen(e, c)) ++zahl;
     }
     return zahl;
   }
 
   // Whether course c of a pair of another kind is in P and may go below the node (see andere_bilden).
-  bool darf_gehen(const Ebene& e, int paar, int c) const {
-    return Suchstand<R>::enthalten(s_.p, c) && (e.letzte[z(c)] >= static_cast<int>(e.i) || s_.lebend(e, paar));
+  bool darf_gehen(const Ebene& e, int c) const {
+    return Suchstand<R>::enthalten(s_.p, c) && e.letzte[z(c)] >= static_cast<int>(e.i);
   }
 
   // The most courses of subject f that one group of a kind without a limit may take out of P: a leaf
@@ -462,7 +462,7 @@ class Suchschranken {
       if (paar.art_nr != keines || s_.paar_weg[q]) continue;
       const auto anfang = e.andere_sortiert.size();
       for (int c : paar.kurse) {
-        if (darf_gehen(e, static_cast<int>(q), c)) e.andere_sortiert.push_back(s_.k.kurs(c).kurs_punkte);
+        if (darf_gehen(e, c)) e.andere_sortiert.push_back(s_.k.kurs(c).kurs_punkte);
       }
       if (e.andere_sortiert.size() == anfang) continue;
       std::sort(e.andere_sortiert.begin() + static_cast<std::ptrdiff_t>(anfang), e.andere_sortiert.end());
@@ -818,7 +818,7 @@ class Suchschranken {
     for (int p : paare_der_art_[z(a)]) {
       if (p == ohne) continue;
       int d = e.maxdef[z(p)];
-      if (s_.lebend(e, p)) d = std::max(d, std::min(e.lebend_groesste[z(p)], s_.defizite_im_paar[z(p)]));
+      if (s_.lebend(e, p)) d = std::max(d, std::min(e.lebend_groesste[z(p)], e.lebend_defizite[z(p)]));
       summe += d;
     }
     return summe;

@@ -10,17 +10,21 @@
 // When every list is formed anew from its start (`je_ebene`), a list below may hold groups of a
 // class that the list above no longer holds: a class whose first group comes before the group
 // that opened the frame below gets that frame's own first groups of the class. What the bounds know
-// of a node's list then also covers those classes (`billigste`, `lebend_groesste`).
+// of a node's list then also covers those classes (`billigste`, `lebend_groesste`), and a course of
+// such a class counts as removable up to the last node below which a group holding it can still be
+// formed (spaeteste_stellen.hpp).
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/queries/kurs_zaehlung.hpp"
 #include "engine/selection/auswahl_mass.hpp"
 #include "engine/selection/gruppentafel.hpp"
 #include "engine/selection/kandidaten.hpp"
+#include "engine/selection/spaeteste_stellen.hpp"
 
 namespace oberstufe::auswahl_detail {
 
@@ -44,7 +48,7 @@ struct Ebene {
   bool weggelassen = false;  // the drop branch of node i is done
   int n = 0;                 // courses of P
   std::int64_t summe = 0;    // points of P (the bound of the estimate)
-  std::vector<int> letzte;   // per course: last list index of a group holding it, keines for none
+  std::vector<int> letzte;   // per course: last list index below which a group holding it can go, keines for none
   std::vector<std::uint32_t> kopf;  // per class: first position from i on not known to be barred
   std::vector<int> maxdef;          // per pair: most deficits in one group of the list from i on
   KursZaehlung fest;                // P without the courses that the groups from i on can remove
@@ -55,7 +59,11 @@ struct Ebene {
   bool schwellen_da = false;
   std::vector<std::int64_t> schwelle;  // per class: a group this dear opens no drop branch
   Gruppentafel::Stand tafel;           // the table before the groups formed for this frame's list
-  std::vector<int> lebend_groesste;    // je_ebene, per pair: its largest class that lists below may hold
+  std::vector<int> lebend_groesste;    // je_ebene, per pair: its largest group that lists below may hold
+  std::vector<int> lebend_defizite;    // je_ebene, per pair: its deficits that such groups may hold
+  // je_ebene: the courses whose `letzte` such groups set, by that index, and the next one to pass
+  std::vector<std::pair<int, int>> ablauf;
+  std::size_t ablauf_i = 0;
   // je_ebene, per points: the courses of kinds without a limit that may go below
   std::array<int, hoechste_punkte + 1> andere_punkte{};
   // je_ebene, made when first asked: per pair of such a kind, the points of its courses in P that
@@ -76,16 +84,10 @@ struct Suchstand {
     for (const auto& c : k.kurse()) zaehl.hinzu(c);
     paar_weg.assign(k.paare().size(), 0);
     if (!je_ebene) return;
-    defizite_im_paar.reserve(k.paare().size());
     punkte_im_paar.reserve(k.paare().size());
     for (const auto& paar : k.paare()) {
-      int d = 0;
       std::int64_t summe = 0;
-      for (int c : paar.kurse) {
-        d += ist_defizit(k.kurs(c)) ? 1 : 0;
-        summe += k.kurs(c).kurs_punkte;
-      }
-      defizite_im_paar.push_back(d);
+      for (int c : paar.kurse) summe += k.kurs(c).kurs_punkte;
       punkte_im_paar.push_back(summe);
     }
   }
@@ -96,7 +98,6 @@ struct Suchstand {
   Gruppentafel tafel;
   bool je_ebene;
   std::vector<std::uint8_t> paar_weg;  // per pair: one of its groups is left out on the current path
-  std::vector<int> defizite_im_paar;
   std::vector<std::int64_t> punkte_im_paar;
 
   KursZaehlung zaehl;  // the counts of the current P
@@ -116,6 +117,8 @@ struct Suchstand {
   std::vector<std::uint32_t> lauf_kopf;
   std::vector<int> lauf_def;
   std::vector<int> offen_je_paar;  // per pair: its courses in P not yet met in the backward pass
+  SpaetesteStellen stellen_;
+  std::vector<std::pair<int, int>> stellen_je_kurs_;
 
   static bool enthalten(const std::vector<std::uint64_t>& m, int c) {
     return (m[z(c) / 64] >> (z(c) % 64)) & 1U;
@@ -162,26 +165,14 @@ struct Suchstand {
     }
     e.kopf = lauf_kopf;
     e.maxdef = lauf_def;
-    if (je_ebene) {
-      e.lebend_groesste.assign(paare.size(), 0);
-      const int spielraum = e.n - mass.kurse;
-      for (std::size_t q = 0; q < paare.size(); ++q) {
-        if (paar_weg[q]) continue;
-        for (int j = std::min(paare[q].groessen, spielraum); j >= 1; --j) {
-          if (tafel.erste(k.klasse(static_cast<std::uint32_t>(q), j)) != kein) {
-            e.lebend_groesste[q] = j;
-            break;
-          }
-        }
-      }
-    }
+    if (je_ebene) neu_gebildete_einrechnen(e);
     e.fest = KursZaehlung{};
     e.andere_punkte.fill(0);
     e.im_paar.assign(paare.size(), 0);
     for (int c = 0; c < k.anzahl(); ++c) {
       if (!enthalten(p, c)) continue;
       ++e.im_paar[z(k.paar_von(c))];
-      if (e.letzte[z(c)] == keines && !lebend(e, k.paar_von(c))) {
+      if (e.letzte[z(c)] == keines) {
         e.fest.hinzu(k.kurs(c));
       } else if (je_ebene && paare[z(k.paar_von(c))].art_nr == keines) {
         ++e.andere_punkte[z(k.kurs(c).kurs_punkte)];
@@ -200,6 +191,36 @@ struct Suchstand {
     e.andere_i = Ebene::nicht_gebildet;
     e.kap_je_fach.fill(keines);
     e.nummer = ++ebenen_gebildet;
+  }
+
+  // How far groups that lists below may form anew reach: per pair, its largest such group and the
+  // deficits they may hold; per course, the last index below which such a group may hold it.
+  void neu_gebildete_einrechnen(Ebene& e) {
+    const auto& paare = k.paare();
+    const int spielraum = e.n - mass.kurse;
+    e.lebend_groesste.assign(paare.size(), 0);
+    e.lebend_defizite.assign(paare.size(), 0);
+    e.ablauf.clear();
+    e.ablauf_i = 0;
+    const auto schluessel_an = [&](std::size_t i) -> const Gruppe& { return gruppe_an(e.anfang + i); };
+    for (std::size_t q = 0; q < paare.size(); ++q) {
+      if (paar_weg[q]) continue;
+      int groesste = 0;
+      for (int j = std::min(paare[q].groessen, spielraum); j >= 1 && groesste == 0; --j) {
+        if (tafel.erste(k.klasse(static_cast<std::uint32_t>(q), j)) != kein) groesste = j;
+      }
+      if (groesste == 0) continue;
+      e.lebend_groesste[q] = stellen_.ermitteln(k, regeln, zaehl, paare[q], groesste, e.ende - e.anfang,
+                                                schluessel_an, stellen_je_kurs_);
+      for (const auto& [c, stelle] : stellen_je_kurs_) {
+        if (stelle == keines) continue;
+        if (ist_defizit(k.kurs(c))) ++e.lebend_defizite[q];
+        if (stelle <= e.letzte[z(c)]) continue;
+        e.letzte[z(c)] = stelle;
+        e.ablauf.push_back({stelle, c});
+      }
+    }
+    std::sort(e.ablauf.begin(), e.ablauf.end());
   }
 
   // Whether the group at the position can be left out of the current P: removable, and the
@@ -240,11 +261,9 @@ struct Suchstand {
   // Whether lists below the frame may hold groups of the pair that its own list does not (je_ebene).
   bool lebend(const Ebene& e, int paar) const { return je_ebene && e.lebend_groesste[z(paar)] > 0; }
 
-  // Whether a course may still be left out below the frame's node: a group of the list from the
-  // node on holds it, or lists below may hold groups of its pair.
-  bool entfernbar_unten(const Ebene& e, int c) const {
-    return e.letzte[z(c)] != keines || lebend(e, k.paar_von(c));
-  }
+  // Whether a course may still be left out below the frame's first node: a group of the list holds
+  // it, or lists below may form one that does.
+  bool entfernbar_unten(const Ebene& e, int c) const { return e.letzte[z(c)] != keines; }
 
   // The fewest points of a group of the pair and size that a leaf below the node at `stelle` can
   // leave out, unendlich when there is none: the first one of the list from the node on that can
@@ -279,11 +298,13 @@ struct Suchstand {
     const Gruppe& g = gruppe_an(stelle);
     const int* kurse = kurse_an(stelle);
     const int index = static_cast<int>(stelle - e.anfang);
-    // A pair that lists below may still hold groups of keeps its courses removable.
-    if (!lebend(e, static_cast<int>(g.paar))) {
-      for (int m = 0; m < g.kzahl; ++m) {
-        if (e.letzte[z(kurse[m])] == index) e.fest.hinzu(k.kurs(kurse[m]));
-      }
+    for (int m = 0; m < g.kzahl; ++m) {
+      if (e.letzte[z(kurse[m])] == index) e.fest.hinzu(k.kurs(kurse[m]));
+    }
+    // Courses whose last index groups formed anew set; those of g are counted above.
+    for (; e.ablauf_i < e.ablauf.size() && e.ablauf[e.ablauf_i].first <= index; ++e.ablauf_i) {
+      const int c = e.ablauf[e.ablauf_i].second;
+      if (std::find(kurse, kurse + g.kzahl, c) == kurse + g.kzahl) e.fest.hinzu(k.kurs(c));
     }
     auto& kopf = e.kopf[k.klasse(g.paar, g.kzahl)];
     if (kopf == stelle) kopf = naechste[stelle];
