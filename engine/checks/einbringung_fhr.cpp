@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,10 @@ constexpr std::array nw_faecher_fhr = {tFach::f_Biologie, tFach::f_Chemie, tFach
 
 constexpr const auto& gw_faecher = faecher_des_bereichs<tFachBereich::b_gw>;
 
+// The least plain points of the counted sGK and sLK courses.
+constexpr std::int64_t mindestpunkte_gk = 55;
+constexpr std::int64_t mindestpunkte_lk = 20;
+
 bool ist_abifach_3_oder_4(const tSchueler& s, tFach sprache) {
   return std::any_of(s.schueler_abifaecher.begin(), s.schueler_abifaecher.end(), [&](const tAbiFach& a) {
     return a.abifach_fach == sprache && (a.abifach_nr == 3 || a.abifach_nr == 4);
@@ -39,9 +44,9 @@ constexpr std::array<Regel<FhrRegeln, KursZaehlung>, 9> mindestregeln = {{
     {"11 GK einbringen", [](const FhrRegeln&, const KursZaehlung& k) { return k.fachart(tFachArt::sGK) <= 10; }},
     {"4 LK einbringen", [](const FhrRegeln&, const KursZaehlung& k) { return k.fachart(tFachArt::sLK) <= 3; }},
     {"Mindestens 40 Pkt im LK-Bereich",
-     [](const FhrRegeln&, const KursZaehlung& k) { return k.punkte_fachart(tFachArt::sLK) <= 19; }},
+     [](const FhrRegeln&, const KursZaehlung& k) { return k.punkte_fachart(tFachArt::sLK) < mindestpunkte_lk; }},
     {"Mindestens 55 Pkt im GK-Bereich",
-     [](const FhrRegeln&, const KursZaehlung& k) { return k.punkte_fachart(tFachArt::sGK) <= 54; }},
+     [](const FhrRegeln&, const KursZaehlung& k) { return k.punkte_fachart(tFachArt::sGK) < mindestpunkte_gk; }},
     {"Deutsch fehlt", [](const FhrRegeln&, const KursZaehlung& k) { return k.fach(tFach::f_Deutsch) <= 1; }},
     {"Fremdsprache fehlt", [](const FhrRegeln& r, const KursZaehlung& k) { return !r.hat_fremdsprache(k); }},
     {"GW-Fach fehlt", [](const FhrRegeln&, const KursZaehlung& k) { return !hat_gw_fach_min_2_kurse(k); }},
@@ -76,6 +81,7 @@ FachMindestzahlen FhrRegeln::mindestzahlen() const {
   m.eine_von.push_back({sprachen_, 2});
   m.eine_von.push_back({{gw_faecher.begin(), gw_faecher.end()}, 2});
   m.eine_von.push_back({{nw_faecher_fhr.begin(), nw_faecher_fhr.end()}, 2});
+  m.punkte = {mindestpunkte_gk, mindestpunkte_lk};
   return m;
 }
 

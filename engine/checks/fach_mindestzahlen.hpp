@@ -1,7 +1,8 @@
 #pragma once
-// The minimum rules of a selection reduced to course counts per subject (for the bounds of the
-// selection searches).
+// The minimum rules of a selection reduced to course counts per subject and the points of the sGK
+// and sLK courses (for the bounds of the selection searches).
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/model/fach.hpp"
@@ -9,8 +10,9 @@
 
 namespace oberstufe {
 
-// Every list that meets the minimum rules holds at least `fest` courses of each subject, and for
-// each entry of `eine_von` at least `mindestens` courses of one of its subjects.
+// Every list that meets the minimum rules holds at least `fest` courses of each subject, for each
+// entry of `eine_von` at least `mindestens` courses of one of its subjects, and sGK and sLK courses
+// of at least `punkte` plain points each.
 struct FachMindestzahlen {
   struct EineVon {
     std::vector<tFach> faecher;
@@ -18,6 +20,7 @@ struct FachMindestzahlen {
   };
   std::array<int, KursZaehlung::faecher> fest{};
   std::vector<EineVon> eine_von;
+  std::array<std::int64_t, 2> punkte{};  // sGK, sLK
 };
 
 }  // namespace oberstufe

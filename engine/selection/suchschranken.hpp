@@ -47,6 +47,7 @@ class Suchschranken {
         zeugen_guthaben_(50000 * zeugen_faktor_ * zeugen_faktor_) {
     if constexpr (mit_mindestzahlen) {
       mindest_ = s.regeln.mindestzahlen();
+      zeugen_.punkte_mindestens(mindest_.punkte);
       if (wann == Regelschranken::nie) {
         bloecke_bilden();
         mit_umfang_ = true;
@@ -128,12 +129,13 @@ class Suchschranken {
       if (m == 0) continue;
       if (d > defizite_moeglich(e, a, keines)) return Urteil::nichts;
       // The table of the rules chooses from the same groups with more conditions, so it is never
-      // cheaper than the cheapest removal per kind; where it is made, that one is not needed.
-      if (regelkosten_) continue;
+      // cheaper than the cheapest removal per kind; where it is made, that one is needed only for
+      // the points of the kind.
+      if (regelkosten_ && mindest_.punkte[z(a)] == 0) continue;
       const bool eigener = anker != keines && s_.k.paare()[z(anker)].art_nr == a;
       const std::int64_t k = kosten_voll(e, a, eigener ? anker : keines);
-      if (k >= unendlich) return Urteil::nichts;
-      kosten += k;
+      if (k >= unendlich || punkte_verfehlt(a, k)) return Urteil::nichts;
+      if (!regelkosten_) kosten += k;
     }
     if (regelkosten_) kosten = regel_kosten(e, stelle, keines, 0, 0, AlleZulassen{});
     if (kosten >= unendlich || e.summe - kosten <= s_.wert) return Urteil::nichts;
@@ -155,11 +157,11 @@ class Suchschranken {
       if (d > m) return false;
       if (m == 0) continue;
       if (d > defizite_moeglich(e, a, eigene ? static_cast<int>(g.paar) : keines)) return false;
-      if (regelkosten_) continue;  // as in knoten_urteil
+      if (regelkosten_ && mindest_.punkte[z(a)] == 0) continue;  // as in knoten_urteil
       const std::int64_t k =
           eigene ? kosten_ohne_anker(e, a, static_cast<int>(g.paar))[z(m)] : kosten_voll(e, a, keines);
-      if (k >= unendlich) return false;
-      kosten += k;
+      if (k >= unendlich || punkte_verfehlt(a, k + (eigene ? g.pkt : 0))) return false;
+      if (!regelkosten_) kosten += k;
     }
     if (!regelkosten_) return e.summe - kosten > s_.wert;
     const std::size_t stelle = e.anfang + e.i;
@@ -169,6 +171,14 @@ class Suchschranken {
     const std::int64_t regel = regel_kosten(e, stelle, paar, g.kzahl, g.pkt, AlleZulassen{});
     if (regel >= unendlich || e.summe - (regel + eigene) <= s_.wert) return false;
     return !s_.je_ebene || schaetzung_laesst_zu(e, g, stelle, paar, eigene, regel);
+  }
+
+  // Whether a leaf that leaves out courses of the kind worth `weg` points keeps fewer points of
+  // the kind than every selection that meets the minimum rules holds. `weg` is at most the points
+  // of the kind that any admissible leaf below leaves out (the cheapest removal of the courses of
+  // the kind that it must leave out), so no leaf below is then admissible.
+  bool punkte_verfehlt(int a, std::int64_t weg) const {
+    return s_.zaehl.punkte_fachart(Suchstand<R>::art(a)) - weg < mindest_.punkte[z(a)];
   }
 
   // Whether some leaf below a fresh frame may beat the best so far, asked of the rules themselves:

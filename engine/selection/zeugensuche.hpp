@@ -29,6 +29,9 @@ class Zeugensuche {
     art_.assign(paare, 0);
   }
 
+  // Every selection that meets the minimum rules holds sGK and sLK courses of at least these points.
+  void punkte_mindestens(const std::array<std::int64_t, 2>& punkte) { mindestpunkte_ = punkte; }
+
   // At most `kap` courses of the pair may go.
   void kapazitaet(int paar, int kap) { kap_[z(paar)] = kap; }
 
@@ -111,7 +114,11 @@ class Zeugensuche {
       if (kapazitaet_[z(a)] < fehlt) return false;
       const int r = rang_[z(a)][t];
       if (z(r + fehlt) >= praefix_[z(a)].size()) return false;
-      rest += praefix_[z(a)][z(r + fehlt)] - praefix_[z(a)][z(r)];
+      const std::int64_t noch = praefix_[z(a)][z(r + fehlt)] - praefix_[z(a)][z(r)];
+      // The courses still to go take at least the cheapest `fehlt` points of the kind with them.
+      const tFachArt art = a == 0 ? tFachArt::sGK : tFachArt::sLK;
+      if (zaehl_->punkte_fachart(art) - noch < mindestpunkte_[z(a)]) return false;
+      rest += noch;
     }
     if (kosten + rest >= grenze_) return false;
     if (hat_ == soll_) {
@@ -171,6 +178,7 @@ class Zeugensuche {
   std::array<std::vector<std::int64_t>, 2> praefix_;    // per kind: points of its first courses
   std::array<int, 2> kapazitaet_{};  // per kind: how many courses the rest can still give
   std::array<int, 2> soll_{};
+  std::array<std::int64_t, 2> mindestpunkte_{};
   std::array<int, 2> hat_{};
   std::int64_t grenze_ = 0;
   long budget_ = 0;

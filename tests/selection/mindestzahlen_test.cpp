@@ -1,12 +1,15 @@
 // What the search relies on from the minimum rules: the least counts per subject of its coverage
-// bound follow from them (every list that meets them holds those counts), and they read the
-// half-year of a course only where `zaehlt_halbjahr` says so.
+// bound and the least points per kind follow from them (every list that meets them holds those
+// counts and points), and they read the half-year of a course only where `zaehlt_halbjahr` says so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
+#include "engine/checks/einbringung_fhr.hpp"
 #include "engine/checks/einbringung_vornote.hpp"
+#include "engine/model/menge.hpp"
+#include "engine/selection/fhr_auswahl.hpp"
 #include "generator.hpp"
 
 namespace oberstufe {
@@ -23,40 +26,53 @@ void pruefen(const FachMindestzahlen& m, const KursZaehlung& k, const std::strin
                             [&](tFach f) { return k.fach(f) >= regel.mindestens; }))
         << name;
   }
+  EXPECT_GE(k.punkte_fachart(tFachArt::sGK), m.punkte[0]) << name;
+  EXPECT_GE(k.punkte_fachart(tFachArt::sLK), m.punkte[1]) << name;
+}
+
+// Thins the list course by course in a seeded random order while the rules stay met, down to where
+// no further course can go, checking the least counts and points at every step. False when the
+// list does not meet the rules to begin with.
+template <class Regeln>
+bool duennen(const Regeln& regeln, std::vector<tKurs> kurse, std::uint64_t saat, const std::string& name) {
+  const FachMindestzahlen m = regeln.mindestzahlen();
+  KursZaehlung k = zaehlung(kurse);
+  if (regeln.unzulaessig(k)) return false;
+  generator::Zufall z(saat * 7919);
+  for (std::size_t runde = kurse.size(); runde > 0; --runde) {
+    pruefen(m, k, name);
+    bool weiter = false;
+    for (int versuch = 0; versuch < 8 && !weiter && !kurse.empty(); ++versuch) {
+      const auto i = static_cast<std::size_t>(z.zahl(0, static_cast<int>(kurse.size()) - 1));
+      k.weg(kurse[i]);
+      if (regeln.unzulaessig(k)) {
+        k.hinzu(kurse[i]);
+      } else {
+        kurse.erase(kurse.begin() + static_cast<std::ptrdiff_t>(i));
+        weiter = true;
+      }
+    }
+    if (!weiter) break;
+  }
+  return true;
 }
 
 // Lists that meet the rules, down to where no further course can go: each generated student's
-// candidates, thinned course by course in a seeded random order while the rules stay met.
+// candidates, for the overall qualification and for the FHR of each half-year.
 TEST(Mindestzahlen, FolgenAusDenMindestregeln) {
-  int geprueft = 0;
+  int vornote = 0;
+  int fhr = 0;
   for (const auto profil : {Profil::realistisch, Profil::schwer}) {
     for (std::uint64_t saat = 1; saat <= 150; ++saat) {
       const tSchueler s = generator::schueler(saat, profil);
-      const VornoteRegeln regeln(s);
-      const FachMindestzahlen m = regeln.mindestzahlen();
-      auto kurse = qualikurse(s, s.schueler_wahlen);
-      KursZaehlung k = zaehlung(kurse);
-      if (regeln.unzulaessig(k)) continue;
-      ++geprueft;
-      generator::Zufall z(saat * 7919);
-      for (std::size_t runde = kurse.size(); runde > 0; --runde) {
-        pruefen(m, k, s.schueler_name);
-        bool weiter = false;
-        for (int versuch = 0; versuch < 8 && !weiter && !kurse.empty(); ++versuch) {
-          const auto i = static_cast<std::size_t>(z.zahl(0, static_cast<int>(kurse.size()) - 1));
-          k.weg(kurse[i]);
-          if (regeln.unzulaessig(k)) {
-            k.hinzu(kurse[i]);
-          } else {
-            kurse.erase(kurse.begin() + static_cast<std::ptrdiff_t>(i));
-            weiter = true;
-          }
-        }
-        if (!weiter) break;
+      vornote += duennen(VornoteRegeln(s), qualikurse(s, s.schueler_wahlen), saat, s.schueler_name) ? 1 : 0;
+      for (const auto h : {tSemester::s12_2, tSemester::s13_1, tSemester::s13_2}) {
+        fhr += duennen(FhrRegeln(s), menge(fhr_eingabekurse(s, h)), saat, s.schueler_name) ? 1 : 0;
       }
     }
   }
-  EXPECT_GT(geprueft, 0);
+  EXPECT_GT(vornote, 0);
+  EXPECT_GT(fhr, 0);
 }
 
 // Moving a course to another half-year of 12/1 to 13/2 changes no verdict of the minimum rules
