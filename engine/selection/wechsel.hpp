@@ -3,13 +3,14 @@
 // depends on the record in ways that cannot be told beforehand; so each walks for a while, the
 // whiles doubling, and the first to finish gives the answer.
 //
-// The shortcut walk goes first for `erster_gang`, which realistic and heavy records never
-// outlast. Then, round by round, the plain walk gets twice as long as the shortcut walk, and the
-// whiles double each round. If the plain walk finishes in round k, it has walked more than
-// 2 t (2^(k-1) - 1) and the shortcut walk t 2^(k-1) in all (t the shortcut walk's first round), so the
-// whole takes less than 1.5 times the plain walk's own time plus `erster_gang`. If the shortcut
-// walk finishes first, the plain walk has walked less than four times as long as it. A walk that
-// gives up (the plain walk at its memory budget) leaves the other to walk on alone.
+// The shortcut walk goes first, alone for `erster_gang`, which all but hostile records never
+// outlast. Then, round by round, the plain walk walks for twice as long as the shortcut walk, the
+// plain walk first, and the whiles double each round, from `gang`. If the plain walk finishes in
+// round k, it has walked more than 2 g (2^(k-1) - 1) before that round, and the shortcut walk
+// g (2^(k-1) - 1) after its first while (g = `gang`), so the whole takes less than 1.5 times the
+// plain walk's own time plus `erster_gang`. If the shortcut walk finishes first, the plain walk
+// has walked less than four times as long as it after its first while. A walk that gives up (the
+// plain walk at its memory budget) leaves the other to walk on alone.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -76,7 +77,8 @@ class Weg {
   virtual std::vector<tKurs> auswahl() const = 0;
 };
 
-inline constexpr std::int64_t erster_gang = 10'000'000;  // 10 ms
+inline constexpr std::int64_t erster_gang = 100'000'000;  // 100 ms
+inline constexpr std::int64_t gang = 10'000'000;          // 10 ms
 
 // A walk alone, to its end: at one go, or (with a clock) stopping after each while of it and going
 // on, which the tests use to stop a walk at many places.
@@ -86,7 +88,7 @@ inline Ausgang zu_ende_gehen(Weg& weg, Uhr* uhr = nullptr) {
     return weg.weiter(ohne_ende);
   }
   for (;;) {
-    Frist f(*uhr, erster_gang);
+    Frist f(*uhr, gang);
     if (const Ausgang a = weg.weiter(f); a != Ausgang::unterbrochen) return a;
   }
 }
@@ -105,12 +107,12 @@ std::vector<tKurs> abwechselnd(Uhr& uhr, Weg& kurz, Machen schlicht_machen) {
   Frist erste(uhr, erster_gang);
   if (kurz.weiter(erste) == Ausgang::fertig) return kurz.auswahl();
   const auto schlicht = schlicht_machen();
-  for (std::int64_t gang = erster_gang;; gang = std::min(2 * gang, laengster_gang)) {
-    Frist lang(uhr, 2 * gang);
+  for (std::int64_t g = gang;; g = std::min(2 * g, laengster_gang)) {
+    Frist lang(uhr, 2 * g);
     const Ausgang a = schlicht->weiter(lang);
     if (a == Ausgang::fertig) return schlicht->auswahl();
     if (a == Ausgang::aufgegeben) return zu_ende(kurz, &uhr);
-    Frist kurz_gang(uhr, gang);
+    Frist kurz_gang(uhr, g);
     if (kurz.weiter(kurz_gang) == Ausgang::fertig) return kurz.auswahl();
   }
 }

@@ -55,13 +55,17 @@ constexpr Weg wege[] = {{Schranken::alle, Verfahren::automatisch, false},
 constexpr long kleine_arbeit = 1000;
 constexpr long keine_kleine = -1;  // students on whom the slow walks are too slow even where the literal search is fast
 
+// Ten milliseconds a reading: the shortcut walk alone for ten readings, then the two in turn
+// switching at every reading or two.
+constexpr std::int64_t takt_schritt = 10'000'000;
+
 std::vector<tKurs> vornote(const tSchueler& s, const Weg& weg) {
-  auswahl_detail::Takt takt;
+  auswahl_detail::Takt takt(takt_schritt);
   return vornote_auswahl(s, weg.schranken, weg.verfahren, weg.takt ? &takt : nullptr);
 }
 
 std::vector<tKurs> fhr(tSemester halbjahr, const tSchueler& s, const Weg& weg) {
-  auswahl_detail::Takt takt;
+  auswahl_detail::Takt takt(takt_schritt);
   return fhr_auswahl(halbjahr, s, weg.schranken, weg.verfahren, weg.takt ? &takt : nullptr);
 }
 
