@@ -7,41 +7,24 @@
 // child process that is stopped after a time limit (`ueber_grenze` counts them; their time counts as
 // the limit), which also reports the memory the step added (`zusatz_mb`, from the peak resident size).
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "engine/selection/fhr_auswahl.hpp"
-#include "engine/selection/vornote_auswahl.hpp"
+#include "messen.hpp"
 #include "selection/generator.hpp"
 
 namespace oberstufe {
 namespace {
 
-using Auswahl = std::vector<tKurs> (*)(const tSchueler&, Schranken);
-
-struct Schritt {
-  const char* name;
-  Auswahl auswahl;
-};
-
-constexpr Schritt schritte[] = {
-    {"bVorNote", [](const tSchueler& s, Schranken m) { return vornote_auswahl(s, m); }},
-    {"bFHR12_2", [](const tSchueler& s, Schranken m) { return fhr_auswahl(tSemester::s12_2, s, m); }},
-    {"bFHR13_1", [](const tSchueler& s, Schranken m) { return fhr_auswahl(tSemester::s13_1, s, m); }},
-    {"bFHR13_2", [](const tSchueler& s, Schranken m) { return fhr_auswahl(tSemester::s13_2, s, m); }},
-};
+using messen::ein_lauf;
+using messen::Messung;
+using messen::mit_zeitgrenze;
+using messen::Schritt;
+using messen::schritte;
 
 constexpr int realistische = 200;
 constexpr int schwere = 100;
@@ -56,58 +39,6 @@ const std::vector<tSchueler>& schueler(generator::Profil profil) {
   static const std::vector<tSchueler> realistisch = erzeugt(realistische, generator::Profil::realistisch);
   static const std::vector<tSchueler> schwer = erzeugt(schwere, generator::Profil::schwer);
   return profil == generator::Profil::realistisch ? realistisch : schwer;
-}
-
-double sekunden_seit(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// The resident size (VmRSS) or its peak (VmHWM) of this process, in MB.
-double speicher_mb(const char* feld) {
-  std::ifstream status("/proc/self/status");
-  std::string zeile;
-  while (std::getline(status, zeile)) {
-    if (zeile.rfind(feld, 0) == 0) return std::stod(zeile.substr(std::strlen(feld) + 1)) / 1024.0;
-  }
-  return 0;
-}
-
-struct Messung {
-  double sekunden = -1;  // negative: not finished within the limit
-  double zusatz_mb = 0;  // the peak resident size above the size at the start
-};
-
-// Runs the function in a child process with a time limit.
-template <class F>
-Messung mit_zeitgrenze(F&& f, double grenze) {
-  int rohr[2];
-  if (pipe(rohr) != 0) return {};
-  const pid_t kind = fork();
-  if (kind < 0) return {};
-  if (kind == 0) {
-    close(rohr[0]);
-    const double vorher = speicher_mb("VmRSS:");
-    Messung m;
-    m.sekunden = f();
-    m.zusatz_mb = speicher_mb("VmHWM:") - vorher;
-    const ssize_t geschrieben = write(rohr[1], &m, sizeof m);
-    _exit(geschrieben == sizeof m ? 0 : 1);
-  }
-  close(rohr[1]);
-  pollfd p{rohr[0], POLLIN, 0};
-  Messung m;
-  if (poll(&p, 1, static_cast<int>(grenze * 1000)) <= 0 || read(rohr[0], &m, sizeof m) != sizeof m) m = Messung{};
-  if (m.sekunden < 0) kill(kind, SIGKILL);
-  waitpid(kind, nullptr, 0);
-  close(rohr[0]);
-  return m;
-}
-
-double ein_lauf(Schritt schritt, const tSchueler& s, Schranken schranken) {
-  const auto t0 = std::chrono::steady_clock::now();
-  auto auswahl = schritt.auswahl(s, schranken);
-  benchmark::DoNotOptimize(auswahl);
-  return sekunden_seit(t0);
 }
 
 // The fastest of three runs.
