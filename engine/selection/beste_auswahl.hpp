@@ -1,6 +1,27 @@
 #pragma once
 // The best selection of counted courses, shared by the overall qualification and the FHR: which
-// walk serves the candidates (vertreter.hpp shows why each finds the specified selection).
+// walk serves which candidates, and why. Every walk finds the selection of the walk over every
+// group in the group order; vertreter.hpp, vollsuche.hpp and suchschranken.hpp show why.
+//
+// The shortcut walk is the first of these that fits the candidates:
+//  - lists formed once from the groups that no earlier group of their class dominates
+//    (`Gruppen::vertreter`): candidates of sGK and sLK only, so that every admissible selection has
+//    the selection's number of courses and the estimate never cuts a leaf worth more than the best
+//    so far (`schaetzung_gueltig`). The overall qualification always, the FHR without candidates of
+//    other kinds. Its table holds a few groups per subject, kind and size.
+//  - lists formed anew from each list's start (`Gruppen::je_ebene`): the FHR with candidates of other
+//    kinds, where the estimate may cut better leaves and domination is shown only within one list.
+//    It needs averages that do not fall along a list and no half-year counted apart
+//    (`mittel_steigen`, `ohne_halbjahre`).
+//  - the walk over every group, each formed when the walk reaches it (`Vollsuche`): beyond those,
+//    where a group may hold more than 158 candidates, or where the overall qualification has so many
+//    candidates that its estimate may cut and points above 15 or a half-year counted apart bar the
+//    lists formed anew.
+// The plain walk (`Gruppen::alle`) forms every group once and makes each list whole; it needs only
+// positive points, but its table grows as 2^m with a pair's m candidates, so it gives up at a
+// memory budget. No walk is the fastest on every record, so where the shortcut walk outlasts its
+// first 100 ms, the two walk in turn (wechsel.hpp) and the first to finish answers: the whole then
+// takes less than 1.5 times the plain walk's own time plus 0.1 s.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
