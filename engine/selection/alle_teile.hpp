@@ -4,7 +4,7 @@
 // The minimum rules ask only for "at least" (counts, sums of positive points), so a part that
 // holds a barred one is barred as well and is never looked at. A pair of m candidates has up to
 // 2^m parts; the forming stops between parts when its time is up, and gives up at a budget of
-// groups, beyond which the plain walk's lists would not fit in memory either.
+// groups and of their courses, beyond which the plain walk's lists would not fit in memory either.
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +18,9 @@ namespace oberstufe::auswahl_detail {
 
 class AlleTeile {
  public:
-  static constexpr std::uint32_t hoechstens = 1U << 17;  // groups: about 7 MB with their courses
+  // Groups and their courses in all: together at most about 14 MB.
+  static constexpr std::uint32_t hoechstens_gruppen = 1U << 17;
+  static constexpr std::size_t hoechstens_kurse = std::size_t{1} << 20;
 
   // Forms the parts pair by pair, depth first, a part right before its extensions; `zaehl` counts
   // the candidates and is the same again once all parts are formed.
@@ -39,7 +41,9 @@ class AlleTeile {
           teil_.clear();
           for (int i : stellen_) teil_.push_back(paar.kurse[z(i)]);
           tafel.aufnehmen(teil_, static_cast<std::uint32_t>(paar_));
-          if (tafel.groesse() > hoechstens) return Ausgang::aufgegeben;
+          if (tafel.groesse() > hoechstens_gruppen || tafel.kurse_gesamt() > hoechstens_kurse) {
+            return Ausgang::aufgegeben;
+          }
         }
         naechste_ = j + 1;
         if (frei && static_cast<int>(stellen_.size()) < paar.groessen) continue;  // its extensions next

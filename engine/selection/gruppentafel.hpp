@@ -61,6 +61,8 @@ class Gruppentafel {
   }
 
   std::uint32_t groesse() const { return static_cast<std::uint32_t>(gruppen_.size()); }
+  // The courses of all its groups together.
+  std::size_t kurse_gesamt() const { return pool_.size(); }
   const Gruppe& operator[](std::uint32_t i) const { return gruppen_[i]; }
   const int* kurse(std::uint32_t i) const { return pool_.data() + gruppen_[i].kurse; }
   const int* kurse(const Gruppe& g) const { return pool_.data() + g.kurse; }
