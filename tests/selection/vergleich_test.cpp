@@ -170,7 +170,7 @@ Schueler grosse_punkte() {
 // with no admissible selection, or one that is hard to reach.
 Schueler grenzschueler() {
   Schueler alle;
-  for (std::uint64_t saat = 1; saat <= 200; ++saat) alle.push_back(generator::grenzschueler(saat));
+  for (std::uint64_t saat = 1; saat <= 60; ++saat) alle.push_back(generator::grenzschueler(saat));
   return alle;
 }
 

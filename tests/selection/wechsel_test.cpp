@@ -17,8 +17,8 @@ namespace {
 // A walk of a given number of steps (asks of its deadline); it may give up after some of them.
 class Probeweg final : public Weg {
  public:
-  Probeweg(std::string name, long noetig, long aufgeben_nach, std::vector<std::string>& protokoll)
-      : name_(std::move(name)), noetig_(noetig), aufgeben_nach_(aufgeben_nach), protokoll_(protokoll) {}
+  Probeweg(std::string name, long noetig, long aufgeben_nach, std::vector<std::string>& protokoll, long& gemacht)
+      : name_(std::move(name)), noetig_(noetig), aufgeben_nach_(aufgeben_nach), protokoll_(protokoll), gemacht_(gemacht) {}
 
   Ausgang weiter(Frist& frist) override {
     protokoll_.push_back(name_);
@@ -32,14 +32,13 @@ class Probeweg final : public Weg {
   std::vector<tKurs> auswahl() const override { return {tKurs{tFachArt::sGK, 0, tFach::f_Deutsch, tSemester::s12_1, 0, kennung()}}; }
 
   int kennung() const { return name_ == "kurz" ? 1 : 2; }
-  long gemacht() const { return gemacht_; }
 
  private:
   std::string name_;
   long noetig_;
   long aufgeben_nach_;
   std::vector<std::string>& protokoll_;
-  long gemacht_ = 0;
+  long& gemacht_;  // outlives the walk, which the walks in turn let go when they return
 };
 
 struct Ausgangslage {
@@ -55,17 +54,18 @@ class Abwechselnd : public testing::TestWithParam<Ausgangslage> {};
 TEST_P(Abwechselnd, DerErsteAmZielAntwortet) {
   const Ausgangslage& f = GetParam();
   std::vector<std::string> protokoll;
-  Probeweg kurz("kurz", f.kurz, 0, protokoll);
-  Probeweg* schlicht = nullptr;
+  long kurz_gemacht = 0;
+  long schlicht_gemacht = 0;
+  bool schlicht_da = false;
+  Probeweg kurz("kurz", f.kurz, 0, protokoll, kurz_gemacht);
   Takt takt;
   const auto auswahl = abwechselnd(takt, kurz, [&] {
-    auto w = std::make_unique<Probeweg>("schlicht", f.schlicht, f.aufgeben, protokoll);
-    schlicht = w.get();
-    return w;
+    schlicht_da = true;
+    return std::make_unique<Probeweg>("schlicht", f.schlicht, f.aufgeben, protokoll, schlicht_gemacht);
   });
   ASSERT_EQ(auswahl.size(), 1U);
   EXPECT_EQ(auswahl.front().kurs_position, f.antwort);
-  EXPECT_EQ(schlicht != nullptr, f.schlicht_gemacht);
+  EXPECT_EQ(schlicht_da, f.schlicht_gemacht);
   // The shortcut walk first, then the two in turn, the plain walk first in each round; once the
   // plain walk has given up, the shortcut walk alone.
   std::size_t letzter_schlichter = 0;
@@ -78,7 +78,7 @@ TEST_P(Abwechselnd, DerErsteAmZielAntwortet) {
   if (f.antwort == 2) {
     // The plain walk had twice the shortcut walk's whiles after the first: the whole stays under
     // 1.5 times its own steps plus the first while (1,600 steps of this clock).
-    EXPECT_LT(kurz.gemacht() + schlicht->gemacht(), 1.5 * static_cast<double>(schlicht->gemacht()) + 1600 + 16);
+    EXPECT_LT(kurz_gemacht + schlicht_gemacht, 1.5 * static_cast<double>(schlicht_gemacht) + 1600 + 16);
   }
 }
 
