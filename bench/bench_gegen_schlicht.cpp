@@ -6,13 +6,15 @@
 //
 // Per record and step: the filter's time (the fastest of three runs) and the plain walk's (one run
 // in a child process stopped after `grenze` seconds, which then counts as its time). The counters:
-// the worst ratio of the two where the plain walk took at least a millisecond, how many steps break
-// "at most twice the plain walk's time plus 0.1 s" or "at most 1 s where the plain walk takes at
-// most 1 s", the filter's slowest step, and how often the plain walk reached the limit.
+// the worst ratio of the two where the plain walk took at least 1, 10 and 100 ms (below that, the
+// ratio says little), how many steps break "at most twice the plain walk's time plus 0.1 s" or "at
+// most 1 s where the plain walk takes at most 1 s", the filter's slowest step, and how often the
+// plain walk reached the limit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -54,8 +56,11 @@ double schnellster(Schritt schritt, const tSchueler& s) {
   return beste;
 }
 
+// From how many seconds of the plain walk on a worst ratio is kept.
+constexpr double ab[] = {1e-3, 1e-2, 1e-1};
+
 void gegen_schlicht(benchmark::State& state, Gestalt gestalt) {
-  double verhaeltnis = 0;
+  double verhaeltnis[std::size(ab)] = {};
   double langsamster = 0;
   int zu_langsam = 0;
   int ueber_grenze = 0;
@@ -71,14 +76,18 @@ void gegen_schlicht(benchmark::State& state, Gestalt gestalt) {
         ++schritte_gemessen;
         if (m.sekunden < 0) ++ueber_grenze;
         langsamster = std::max(langsamster, filter);
-        if (schlicht >= 1e-3) verhaeltnis = std::max(verhaeltnis, filter / schlicht);
+        for (std::size_t i = 0; i < std::size(ab); ++i) {
+          if (schlicht >= ab[i]) verhaeltnis[i] = std::max(verhaeltnis[i], filter / schlicht);
+        }
         if (filter > 2 * schlicht + 0.1 || (m.sekunden >= 0 && schlicht <= 1 && filter > 1)) ++zu_langsam;
       }
     }
   }
   state.counters["records"] = static_cast<double>(gestalt.anzahl);
   state.counters["steps"] = schritte_gemessen;
-  state.counters["worst_ratio"] = verhaeltnis;
+  state.counters["worst_ratio_from_1ms"] = verhaeltnis[0];
+  state.counters["worst_ratio_from_10ms"] = verhaeltnis[1];
+  state.counters["worst_ratio_from_100ms"] = verhaeltnis[2];
   state.counters["too_slow"] = zu_langsam;
   state.counters["slowest_ms"] = langsamster * 1e3;
   state.counters["plain_over_limit"] = ueber_grenze;
