@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/checks/einbringung_vornote.hpp"
+#include "engine/selection/billigste_hier.hpp"
 #include "engine/selection/kostentafel.hpp"
 #include "engine/selection/regelkosten.hpp"
 #include "engine/selection/suchstand.hpp"
@@ -41,7 +42,7 @@ class Suchschranken {
  public:
   Suchschranken(Suchstand<R>& s, Regelschranken wann)
       : s_(s),
-        hier_(s.k.klassen()),
+        billigste_hier_(s),
         wann_(wann),
         zeugen_faktor_(wann != Regelschranken::nie && s.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1),
         zeugen_guthaben_(50000 * zeugen_faktor_ * zeugen_faktor_) {
@@ -320,7 +321,7 @@ class Suchschranken {
         if (p == paar) continue;
         const int bis = std::min({s_.tafel.groesste(z(p)), noetig, e.im_paar[z(p)]});
         for (int j = 1; j <= bis; ++j) {
-          const std::int64_t pkt = billigste_hier(e, static_cast<std::uint32_t>(p), j, stelle);
+          const std::int64_t pkt = billigste_hier_(e, static_cast<std::uint32_t>(p), j, stelle);
           if (pkt < unendlich) schnitte_.push_back({pkt, j, p});
         }
       }
@@ -603,7 +604,7 @@ class Suchschranken {
       if (n <= s_.quote(a)) wahl.push_back({n, 0});
       const int bis = std::min({s_.tafel.groesste(q), e.ueber[z(a)], n});
       for (int j = std::max(1, n - s_.quote(a)); j <= bis; ++j) {
-        const std::int64_t k = billigste_hier(e, static_cast<std::uint32_t>(q), j, stelle);
+        const std::int64_t k = billigste_hier_(e, static_cast<std::uint32_t>(q), j, stelle);
         if (k >= unendlich) continue;
         if (zulassen(j, k)) {
           wahl.push_back({n - j, k});
@@ -753,20 +754,6 @@ class Suchschranken {
     for (std::size_t i = 0; i < paare.size(); ++i) paar_stelle_[z(paare[i])] = i;
   }
 
-  // The cheapest group of the pair and size from `stelle` on (`billigste`), which the bounds ask many
-  // times at one node: while the walk stays at a node, nothing that answer rests on changes.
-  std::int64_t billigste_hier(Ebene& e, std::uint32_t paar, int groesse, std::size_t stelle) {
-    if (stelle != e.anfang + e.i) return s_.billigste(e, paar, groesse, stelle, unendlich);
-    if (hier_nummer_ != e.nummer || hier_i_ != e.i) {
-      ++hier_stand_;
-      hier_nummer_ = e.nummer;
-      hier_i_ = e.i;
-    }
-    auto& eintrag = hier_[s_.k.klasse(paar, groesse)];
-    if (eintrag.stand != hier_stand_) eintrag = {hier_stand_, s_.billigste(e, paar, groesse, stelle, unendlich)};
-    return eintrag.pkt;
-  }
-
   // The cheapest group of each pair of the kind and size at the node, in `kosten_` (and the sizes
   // in `jmax_`); the number of courses to remove.
   int kosten_lesen(Ebene& e, int a) {
@@ -777,7 +764,7 @@ class Suchschranken {
     for (std::size_t i = 0; i < paare.size(); ++i) {
       jmax_[i] = std::min(m, s_.tafel.groesste(z(paare[i])));
       for (int j = 1; j <= jmax_[i]; ++j) {
-        kosten_.push_back(billigste_hier(e, static_cast<std::uint32_t>(paare[i]), j, e.anfang + e.i));
+        kosten_.push_back(billigste_hier_(e, static_cast<std::uint32_t>(paare[i]), j, e.anfang + e.i));
       }
     }
     kosten_anfang_.assign(paare.size() + 1, 0);
@@ -817,7 +804,7 @@ class Suchschranken {
     std::int64_t best = ohne[z(m)];
     const int jmax = std::min(m, s_.tafel.groesste(z(anker)));
     for (int j = 1; j <= jmax; ++j) {
-      const std::int64_t pkt = billigste_hier(e, static_cast<std::uint32_t>(anker), j, e.anfang + e.i);
+      const std::int64_t pkt = billigste_hier_(e, static_cast<std::uint32_t>(anker), j, e.anfang + e.i);
       if (pkt < unendlich && ohne[z(m - j)] < unendlich) best = std::min(best, pkt + ohne[z(m - j)]);
     }
     return best;
@@ -994,18 +981,11 @@ class Suchschranken {
   }
 
   Suchstand<R>& s_;
+  BilligsteHier<R> billigste_hier_;
   std::array<std::vector<int>, 2> paare_der_art_;  // sGK and sLK pairs that have groups
   std::vector<std::int64_t> dp_;
   std::vector<std::int64_t> dp2_;
   OhneJedesZeilen ohne_zeilen_;
-  struct Hier {
-    std::uint64_t stand = 0;
-    std::int64_t pkt = 0;
-  };
-  std::vector<Hier> hier_;  // per class: `billigste_hier`'s answer, valid at stand hier_stand_
-  std::uint64_t hier_stand_ = 0;
-  std::uint64_t hier_nummer_ = 0;  // the node the stand belongs to
-  std::size_t hier_i_ = 0;
   std::vector<int> jmax_;                  // per pair of the kind: the largest group a removal may take
   std::vector<std::int64_t> kosten_;       // per pair and size: its cheapest group at the node
   std::vector<std::size_t> kosten_anfang_;
