@@ -23,6 +23,7 @@
 
 #include "engine/checks/einbringung_vornote.hpp"
 #include "engine/selection/billigste_hier.hpp"
+#include "engine/selection/kostenschranke.hpp"
 #include "engine/selection/kostentafel.hpp"
 #include "engine/selection/regelkosten.hpp"
 #include "engine/selection/suchstand.hpp"
@@ -42,12 +43,13 @@ class Suchschranken {
  public:
   Suchschranken(Suchstand<R>& s, Regelschranken wann)
       : s_(s),
-        billigste_hier_(s),
         wann_(wann),
+        mindest_(mindestzahlen(s.regeln)),
+        billigste_hier_(s),
+        kosten_(s, paare_der_art_, mindest_, billigste_hier_),
         zeugen_faktor_(wann != Regelschranken::nie && s.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1),
         zeugen_guthaben_(50000 * zeugen_faktor_ * zeugen_faktor_) {
     if constexpr (mit_mindestzahlen) {
-      mindest_ = s.regeln.mindestzahlen();
       zeugen_.punkte_mindestens(mindest_.punkte);
       if (wann == Regelschranken::nie) {
         bloecke_bilden();
@@ -128,14 +130,14 @@ class Suchschranken {
       const int d = e.defizit_ueber[z(a)];
       if (d > m) return Urteil::nichts;
       if (m == 0) continue;
-      if (d > defizite_moeglich(e, a, keines)) return Urteil::nichts;
+      if (d > kosten_.defizite_moeglich(e, a, keines)) return Urteil::nichts;
       // The table of the rules chooses from the same groups with more conditions, so it is never
       // cheaper than the cheapest removal per kind; where it is made, that one is needed only for
       // the points of the kind.
       if (regelkosten_ && mindest_.punkte[z(a)] == 0) continue;
       const bool eigener = anker != keines && s_.k.paare()[z(anker)].art_nr == a;
-      const std::int64_t k = kosten_voll(e, a, eigener ? anker : keines);
-      if (k >= unendlich || punkte_verfehlt(a, k)) return Urteil::nichts;
+      const std::int64_t k = kosten_.kosten_voll(e, a, eigener ? anker : keines);
+      if (k >= unendlich || kosten_.punkte_verfehlt(a, k)) return Urteil::nichts;
       if (!regelkosten_) kosten += k;
     }
     if (regelkosten_) kosten = regel_kosten(e, stelle, keines, 0, 0, AlleZulassen{});
@@ -157,11 +159,11 @@ class Suchschranken {
       const int d = e.defizit_ueber[z(a)] - (eigene ? g.defizite : 0);
       if (d > m) return false;
       if (m == 0) continue;
-      if (d > defizite_moeglich(e, a, eigene ? static_cast<int>(g.paar) : keines)) return false;
+      if (d > kosten_.defizite_moeglich(e, a, eigene ? static_cast<int>(g.paar) : keines)) return false;
       if (regelkosten_ && mindest_.punkte[z(a)] == 0) continue;  // as in knoten_urteil
       const std::int64_t k =
-          eigene ? kosten_ohne_anker(e, a, static_cast<int>(g.paar))[z(m)] : kosten_voll(e, a, keines);
-      if (k >= unendlich || punkte_verfehlt(a, k + (eigene ? g.pkt : 0))) return false;
+          eigene ? kosten_.kosten_ohne_anker(e, a, static_cast<int>(g.paar))[z(m)] : kosten_.kosten_voll(e, a, keines);
+      if (k >= unendlich || kosten_.punkte_verfehlt(a, k + (eigene ? g.pkt : 0))) return false;
       if (!regelkosten_) kosten += k;
     }
     if (!regelkosten_) return e.summe - kosten > s_.wert;
@@ -172,14 +174,6 @@ class Suchschranken {
     const std::int64_t regel = regel_kosten(e, stelle, paar, g.kzahl, g.pkt, AlleZulassen{});
     if (regel >= unendlich || e.summe - (regel + eigene) <= s_.wert) return false;
     return !s_.je_ebene || schaetzung_laesst_zu(e, g, stelle, paar, eigene, regel);
-  }
-
-  // Whether a leaf that leaves out courses of the kind worth `weg` points keeps fewer points of
-  // the kind than every selection that meets the minimum rules holds. `weg` is at most the points
-  // of the kind that any admissible leaf below leaves out (the cheapest removal of the courses of
-  // the kind that it must leave out), so no leaf below is then admissible.
-  bool punkte_verfehlt(int a, std::int64_t weg) const {
-    return s_.zaehl.punkte_fachart(Suchstand<R>::art(a)) - weg < mindest_.punkte[z(a)];
   }
 
   // Whether some leaf below a fresh frame may beat the best so far, asked of the rules themselves:
@@ -228,7 +222,7 @@ class Suchschranken {
     std::size_t stelle = e.anfang + e.i;
     if (!e.schwellen_da) {
       if (e.ende - stelle < lohnt_ab) return;
-      schwellen_setzen(e);
+      kosten_.schwellen_setzen(e);
     }
     while (stelle < e.ende) {
       const Gruppe& g = s_.gruppe_an(stelle);
@@ -734,128 +728,6 @@ class Suchschranken {
     }
   }
 
-  // The cheapest removal of m courses of a kind with one group per pair (each group at most as cheap
-  // as the cheapest remaining group of its pair and size), leaving out one pair, for every m from
-  // ueber less the largest group up to ueber (what the bounds ask; other entries stay unendlich).
-  void kosten_ohne(Ebene& e, int a, int ohne) {
-    const int m = kosten_lesen(e, a);
-    const auto& paare = paare_der_art_[z(a)];
-    const int ohne_stelle = static_cast<int>(std::find(paare.begin(), paare.end(), ohne) - paare.begin());
-    tafel_ohne(m, std::max(0, m - s_.tafel.groesste_ueberhaupt()), jmax_, kosten_je(), ohne_stelle, dp_, dp2_);
-  }
-
-  // For each pair of the kind, `kosten_ohne` without that pair, from `ohne_ab_` on.
-  void ohne_jedes(Ebene& e, int a) {
-    const int m = kosten_lesen(e, a);
-    ohne_ab_[z(a)] = std::max(0, m - s_.tafel.groesste_ueberhaupt());
-    tafeln_ohne_jedes(m, ohne_ab_[z(a)], jmax_, kosten_je(), ohne_zeilen_, ohne_[z(a)]);
-    const auto& paare = paare_der_art_[z(a)];
-    paar_stelle_.resize(s_.k.paare().size());
-    for (std::size_t i = 0; i < paare.size(); ++i) paar_stelle_[z(paare[i])] = i;
-  }
-
-  // The cheapest group of each pair of the kind and size at the node, in `kosten_` (and the sizes
-  // in `jmax_`); the number of courses to remove.
-  int kosten_lesen(Ebene& e, int a) {
-    const int m = e.ueber[z(a)];
-    const auto& paare = paare_der_art_[z(a)];
-    jmax_.assign(paare.size(), 0);
-    kosten_.clear();
-    for (std::size_t i = 0; i < paare.size(); ++i) {
-      jmax_[i] = std::min(m, s_.tafel.groesste(z(paare[i])));
-      for (int j = 1; j <= jmax_[i]; ++j) {
-        kosten_.push_back(billigste_hier_(e, static_cast<std::uint32_t>(paare[i]), j, e.anfang + e.i));
-      }
-    }
-    kosten_anfang_.assign(paare.size() + 1, 0);
-    for (std::size_t i = 0; i < paare.size(); ++i) kosten_anfang_[i + 1] = kosten_anfang_[i] + z(jmax_[i]);
-    return m;
-  }
-
-  auto kosten_je() const {
-    return [this](int i, int j) { return kosten_[kosten_anfang_[z(i)] + z(j - 1)]; };
-  }
-
-  const std::vector<std::int64_t>& kosten_ohne_anker(Ebene& e, int a, int anker) {
-    Kosten& k = e.kosten[z(a)];
-    if (!k.anker_gueltig || k.anker != anker) {
-      kosten_ohne(e, a, anker);
-      k.ohne_anker = dp_;
-      k.anker = anker;
-      k.anker_gueltig = true;
-    }
-    return k.ohne_anker;
-  }
-
-  // The cheapest removal of all `ueber` courses of a kind; `anker` is the pair of the node's own
-  // group when it is of this kind (its costs are then kept apart, for the drop branch's bound).
-  std::int64_t kosten_voll(Ebene& e, int a, int anker) {
-    const int m = e.ueber[z(a)];
-    Kosten& k = e.kosten[z(a)];
-    if (anker == keines) {
-      if (!k.voll_gueltig) {
-        kosten_ohne(e, a, keines);
-        k.voll = dp_[z(m)];
-        k.voll_gueltig = true;
-      }
-      return k.voll;
-    }
-    const auto& ohne = kosten_ohne_anker(e, a, anker);
-    std::int64_t best = ohne[z(m)];
-    const int jmax = std::min(m, s_.tafel.groesste(z(anker)));
-    for (int j = 1; j <= jmax; ++j) {
-      const std::int64_t pkt = billigste_hier_(e, static_cast<std::uint32_t>(anker), j, e.anfang + e.i);
-      if (pkt < unendlich && ohne[z(m - j)] < unendlich) best = std::min(best, pkt + ohne[z(m - j)]);
-    }
-    return best;
-  }
-
-  int defizite_moeglich(const Ebene& e, int a, int ohne) const {
-    int summe = 0;
-    for (int p : paare_der_art_[z(a)]) {
-      if (p == ohne) continue;
-      int d = e.maxdef[z(p)];
-      if (s_.lebend(e, p)) d = std::max(d, std::min(e.lebend_groesste[z(p)], e.lebend_defizite[z(p)]));
-      summe += d;
-    }
-    return summe;
-  }
-
-  // The least points from which a group of each pair and size has its drop branch closed by the
-  // cost part of `kind_lohnt`, with the costs of this node.
-  void schwellen_setzen(Ebene& e) {
-    const auto& paare = s_.k.paare();
-    const std::int64_t grenze = e.summe - s_.wert;
-    std::array<std::int64_t, 2> voll{};
-    for (int a = 0; a < 2; ++a) voll[z(a)] = e.ueber[z(a)] == 0 ? 0 : kosten_voll(e, a, keines);
-    e.schwelle.assign(s_.k.klassen(), unendlich);
-    std::array<bool, 2> ohne_jedes_da{};
-    for (std::size_t p = 0; p < paare.size(); ++p) {
-      const auto paar = static_cast<std::uint32_t>(p);
-      const int ga = paare[p].art_nr;
-      const int groessen = std::min(s_.tafel.groesste(p), paare[p].groessen);
-      if (ga == keines) {
-        for (int j = 1; j <= groessen; ++j) e.schwelle[s_.k.klasse(paar, j)] = grenze - voll[0] - voll[1];
-        continue;
-      }
-      const int b = 1 - ga;
-      const std::int64_t andere = voll[z(b)];
-      if (!ohne_jedes_da[z(ga)]) {
-        ohne_jedes(e, ga);
-        ohne_jedes_da[z(ga)] = true;
-      }
-      for (int j = 1; j <= groessen; ++j) {
-        const int m = std::max(0, e.ueber[z(ga)] - j);
-        const std::int64_t eigene = m > 0 ? ohne_[z(ga)][paar_stelle_[p]][z(m - ohne_ab_[z(ga)])] : 0;
-        // Dead at any points when the rest of its kind cannot be removed at all.
-        e.schwelle[s_.k.klasse(paar, j)] = eigene >= unendlich || andere >= unendlich
-                                               ? std::numeric_limits<std::int64_t>::min()
-                                               : grenze - eigene - andere;
-      }
-    }
-    e.schwellen_da = true;
-  }
-
   // Whether the removable courses can cover what every leaf below must leave out, asked of the
   // least counts per subject that the minimum rules imply. A leaf below is P without X, X at most
   // one group per pair from the frame's list: at most kap_ courses of the pair, all of them
@@ -980,18 +852,21 @@ class Suchschranken {
     }
   }
 
+  // The minimum rules as least counts per subject, where the rules give them.
+  static FachMindestzahlen mindestzahlen([[maybe_unused]] const R& regeln) {
+    if constexpr (mit_mindestzahlen) {
+      return regeln.mindestzahlen();
+    } else {
+      return {};
+    }
+  }
+
   Suchstand<R>& s_;
-  BilligsteHier<R> billigste_hier_;
+  Regelschranken wann_;
+  const FachMindestzahlen mindest_;
   std::array<std::vector<int>, 2> paare_der_art_;  // sGK and sLK pairs that have groups
-  std::vector<std::int64_t> dp_;
-  std::vector<std::int64_t> dp2_;
-  OhneJedesZeilen ohne_zeilen_;
-  std::vector<int> jmax_;                  // per pair of the kind: the largest group a removal may take
-  std::vector<std::int64_t> kosten_;       // per pair and size: its cheapest group at the node
-  std::vector<std::size_t> kosten_anfang_;
-  std::array<std::vector<std::vector<std::int64_t>>, 2> ohne_;  // per kind and pair: kosten_ohne from ohne_ab_ on
-  std::array<int, 2> ohne_ab_{};
-  std::vector<std::size_t> paar_stelle_;  // per pair: its place among the pairs of its kind
+  BilligsteHier<R> billigste_hier_;
+  Kostenschranke<R> kosten_;
   const bool genau_ = s_.k.anzahl() <= (1 << 17);  // see schaetzung_laesst_zu
   struct Groesse {
     std::int64_t pkt;  // the cheapest group of the pair and size
@@ -1007,9 +882,7 @@ class Suchschranken {
   std::optional<Regelkosten> gemeinsam_;
   std::vector<int> groesste_bis_;
 
-  // The minimum rules as least counts per subject (for `umfang_reicht` and `regel_kosten`).
   bool mit_umfang_ = false;
-  FachMindestzahlen mindest_;
   std::vector<std::vector<int>> bloecke_;        // the entries of mindest_.eine_von, in blocks that share subjects
   std::vector<int> fach_block_;                  // per subject: its block, or keines
   std::vector<std::vector<int>> fach_paare_;     // per subject: its pairs
@@ -1033,7 +906,6 @@ class Suchschranken {
   const std::vector<Regelkosten::Wahl> keine_wahl_{{0, 0}};
 
   Zeugensuche<R> zeugen_;
-  Regelschranken wann_;
   long zeugen_faktor_;
   // Steps the witness search may still spend below the root: room for as many proofs, each as dear.
   long zeugen_guthaben_;
