@@ -25,6 +25,7 @@
 #include "engine/selection/billigste_hier.hpp"
 #include "engine/selection/kostenschranke.hpp"
 #include "engine/selection/kostentafel.hpp"
+#include "engine/selection/regelbloecke.hpp"
 #include "engine/selection/regelkosten.hpp"
 #include "engine/selection/suchstand.hpp"
 #include "engine/selection/zeugensuche.hpp"
@@ -52,8 +53,7 @@ class Suchschranken {
     if constexpr (mit_mindestzahlen) {
       zeugen_.punkte_mindestens(mindest_.punkte);
       if (wann == Regelschranken::nie) {
-        bloecke_bilden();
-        mit_umfang_ = true;
+        bloecke_.emplace(mindest_, s.k.paare());
       } else if (wann == Regelschranken::immer || s.k.anzahl() > viele_kandidaten) {
         // Small records mostly have small trees, which the bounds that see the rules do not repay; a
         // walk that has opened many frames switches them on all the same (knoten_urteil).
@@ -68,8 +68,7 @@ class Suchschranken {
   // The bounds that see the subject rules, with their table or without. Like every bound they only
   // skip subtrees that hold no leaf worth more than the best so far, so they may start at any node.
   void regeln_einschalten(bool mit_tafel) {
-    if (!mit_umfang_) bloecke_bilden();
-    mit_umfang_ = true;
+    if (!bloecke_) bloecke_.emplace(mindest_, s_.k.paare());
     if (mit_tafel && !regelkosten_) regelkosten_.emplace(mindest_, s_.mass.gk, s_.mass.lk);
   }
 
@@ -184,7 +183,7 @@ class Suchschranken {
   // its proofs have not paid for the steps spent on them.
   bool erreichbar(Ebene& e) {
     kapazitaeten(e);
-    if (mit_umfang_ && !umfang_reicht(e)) return false;
+    if (bloecke_ && !umfang_reicht(e)) return false;
     if (s_.tiefe > 0 && zeugen_guthaben_ <= 0) return true;
     if (s_.tiefe == 0 && wurzel_bewiesen_) return true;
     zeugen_vorbereiten(e);
@@ -516,7 +515,7 @@ class Suchschranken {
     const auto& paare = s_.k.paare();
     const std::int64_t d = a.nenner * linien_g_;  // W times d is what the table counts
     // Per subject: the most gain for each number of its courses of other kinds that go.
-    gewinne_.resize(fach_paare_.size());
+    gewinne_.resize(bloecke_->fach_paare.size());
     for (auto& t : gewinne_) t.assign(1, 0);
     for (std::size_t p = 0; p + 1 < linien_anfang_.size(); ++p) {
       auto& t = gewinne_[ordinal(paare[z(e.andere_paar[p])].fach)];
@@ -534,7 +533,7 @@ class Suchschranken {
     // Where no subject that a rule names has such a course that may go, the table sees nothing that
     // W above does not, so it is not made.
     bool geteilt = false;
-    for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
+    for (std::size_t f = 0; f < bloecke_->fach_paare.size(); ++f) {
       geteilt = geteilt || (gewinne_[f].size() > 1 && !regelkosten_->frei(static_cast<tFach>(f)));
     }
     if (!geteilt) return true;
@@ -546,8 +545,8 @@ class Suchschranken {
     }
     std::int64_t frei = 0;      // the gain of the subjects that no rule names
     std::int64_t zuschlag = 0;  // added to make every cost of the table no less than 0
-    andere_je_fach_.resize(fach_paare_.size());
-    for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
+    andere_je_fach_.resize(bloecke_->fach_paare.size());
+    for (std::size_t f = 0; f < bloecke_->fach_paare.size(); ++f) {
       const auto& t = gewinne_[f];
       const std::int64_t best = *std::max_element(t.begin(), t.end());
       if (regelkosten_->frei(static_cast<tFach>(f))) {
@@ -642,22 +641,22 @@ class Suchschranken {
                            const std::vector<std::vector<Regelkosten::Wahl>>* andere_je_fach) {
     const auto& paare = s_.k.paare();
     rk.beginnen();
-    for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
+    for (std::size_t f = 0; f < bloecke_->fach_paare.size(); ++f) {
       if (!rk.frei(static_cast<tFach>(f))) continue;
-      for (int q : fach_paare_[f]) {
+      for (int q : bloecke_->fach_paare[f]) {
         const int a = paare[z(q)].art_nr;
         if (a != keines) rk.freies_paar(a, wahlen[z(q)]);
       }
     }
     // The subjects with a least count of their own, then those of each block of rules.
-    for (std::size_t b = 0; b <= bloecke_.size(); ++b) {
-      for (std::size_t f = 0; f < fach_paare_.size(); ++f) {
-        if (fach_block_[f] != (b == 0 ? keines : static_cast<int>(b) - 1)) continue;
+    for (std::size_t b = 0; b <= bloecke_->bloecke.size(); ++b) {
+      for (std::size_t f = 0; f < bloecke_->fach_paare.size(); ++f) {
+        if (bloecke_->fach_block[f] != (b == 0 ? keines : static_cast<int>(b) - 1)) continue;
         fach_dazu(rk, e, static_cast<tFach>(f), fest_paar, fest_zahl, wahlen, andere_je_fach);
       }
       if (b > 0) {
         unsigned regeln = 0;
-        for (int r : bloecke_[b - 1]) regeln |= 1U << r;
+        for (int r : bloecke_->bloecke[b - 1]) regeln |= 1U << r;
         rk.abschliessen(regeln);
       }
     }
@@ -673,7 +672,7 @@ class Suchschranken {
     const std::vector<Regelkosten::Wahl>* gk = &keine_wahl_;
     const std::vector<Regelkosten::Wahl>* lk = &keine_wahl_;
     int fest_andere = 0;
-    for (int q : fach_paare_[ordinal(fach)]) {
+    for (int q : bloecke_->fach_paare[ordinal(fach)]) {
       const int a = paare[z(q)].art_nr;
       if (a != keines) {
         (a == 0 ? gk : lk) = &wahlen[z(q)];
@@ -691,7 +690,7 @@ class Suchschranken {
   // The subject's courses of other kinds in P.
   int andere_kurse(const Ebene& e, tFach fach) const {
     int andere = s_.zaehl.fach(fach);
-    for (int q : fach_paare_[ordinal(fach)]) {
+    for (int q : bloecke_->fach_paare[ordinal(fach)]) {
       if (s_.k.paare()[z(q)].art_nr != keines) andere -= e.im_paar[z(q)];
     }
     return andere;
@@ -758,18 +757,20 @@ class Suchschranken {
     }
     const auto fach_beitrag = [&](tFach f, int mindestens, std::array<std::int64_t, 4>& ziel) {
       const int uebrig = std::max(0, s_.zaehl.fach(f) - mindestens);
-      for (int p : fach_paare_[ordinal(f)]) {
+      for (int p : bloecke_->fach_paare[ordinal(f)]) {
         const int a = paare[z(p)].art_nr;
         if (a == keines) continue;
         ziel[z(a)] += std::min(frei[z(p) * 2], uebrig);
         ziel[z(a) + 2] += std::min(frei[z(p) * 2 + 1], uebrig);
       }
     };
-    for (std::size_t f = 0; f < fach_block_.size(); ++f) {
-      if (fach_block_[f] == keines && !fach_paare_[f].empty()) fach_beitrag(static_cast<tFach>(f), mindest_.fest[f], summe);
+    for (std::size_t f = 0; f < bloecke_->fach_block.size(); ++f) {
+      if (bloecke_->fach_block[f] == keines && !bloecke_->fach_paare[f].empty()) {
+        fach_beitrag(static_cast<tFach>(f), mindest_.fest[f], summe);
+      }
     }
     wahl_.assign(mindest_.eine_von.size(), keines);
-    for (std::size_t b = 0; b < bloecke_.size(); ++b) {
+    for (std::size_t b = 0; b < bloecke_->bloecke.size(); ++b) {
       block_best_.fill(-1);
       waehlen(b, 0, fach_beitrag);
       if (block_best_[0] < 0) return false;  // no subject meets a rule that P meets: cannot happen
@@ -784,10 +785,10 @@ class Suchschranken {
   // Every choice of subjects for the rules of a block; per quantity the most any choice allows.
   template <class Beitrag>
   void waehlen(std::size_t b, std::size_t t, const Beitrag& fach_beitrag) {
-    const auto& block = bloecke_[b];
+    const auto& block = bloecke_->bloecke[b];
     if (t == block.size()) {
       std::array<std::int64_t, 4> werte{};
-      for (const int f : block_faecher_[b]) {
+      for (const int f : bloecke_->block_faecher[b]) {
         int mindestens = mindest_.fest[z(f)];
         for (int r : block) {
           if (wahl_[z(r)] == f) mindestens = std::max(mindestens, mindest_.eine_von[z(r)].mindestens);
@@ -804,52 +805,6 @@ class Suchschranken {
       waehlen(b, t + 1, fach_beitrag);
     }
     wahl_[z(block[t])] = keines;
-  }
-
-  // Rules that share a subject form one block, whose choices are made together.
-  void bloecke_bilden() {
-    const auto& regeln = mindest_.eine_von;
-    fach_block_.assign(KursZaehlung::faecher, keines);
-    fach_paare_.assign(KursZaehlung::faecher, {});
-    for (std::size_t p = 0; p < s_.k.paare().size(); ++p) {
-      fach_paare_[ordinal(s_.k.paare()[p].fach)].push_back(static_cast<int>(p));
-    }
-    std::vector<int> block_von(regeln.size(), keines);
-    for (std::size_t r = 0; r < regeln.size(); ++r) {
-      int b = keines;
-      for (const auto f : regeln[r].faecher) {
-        const int fb = fach_block_[ordinal(f)];
-        if (fb == keines || fb == b) continue;
-        if (b == keines) {
-          b = fb;
-          continue;
-        }
-        // Two blocks meet: the later one joins the earlier.
-        for (auto& x : fach_block_) x = x == std::max(b, fb) ? std::min(b, fb) : x;
-        for (auto& x : block_von) x = x == std::max(b, fb) ? std::min(b, fb) : x;
-        b = std::min(b, fb);
-      }
-      if (b == keines) b = static_cast<int>(r) + 1000;  // a fresh block, renumbered below
-      block_von[r] = b;
-      for (const auto f : regeln[r].faecher) fach_block_[ordinal(f)] = b;
-    }
-    std::vector<int> nummern;
-    for (int b : block_von) {
-      if (std::find(nummern.begin(), nummern.end(), b) == nummern.end()) nummern.push_back(b);
-    }
-    bloecke_.assign(nummern.size(), {});
-    for (std::size_t r = 0; r < regeln.size(); ++r) {
-      const auto it = std::find(nummern.begin(), nummern.end(), block_von[r]);
-      bloecke_[z(static_cast<int>(it - nummern.begin()))].push_back(static_cast<int>(r));
-    }
-    block_faecher_.assign(bloecke_.size(), {});
-    for (std::size_t f = 0; f < fach_block_.size(); ++f) {
-      int& x = fach_block_[f];
-      if (x == keines) continue;
-      x = static_cast<int>(std::find(nummern.begin(), nummern.end(), x) - nummern.begin());
-      // Subjects without candidates add nothing to any choice.
-      if (!fach_paare_[f].empty()) block_faecher_[z(x)].push_back(static_cast<int>(f));
-    }
   }
 
   // The minimum rules as least counts per subject, where the rules give them.
@@ -882,11 +837,7 @@ class Suchschranken {
   std::optional<Regelkosten> gemeinsam_;
   std::vector<int> groesste_bis_;
 
-  bool mit_umfang_ = false;
-  std::vector<std::vector<int>> bloecke_;        // the entries of mindest_.eine_von, in blocks that share subjects
-  std::vector<int> fach_block_;                  // per subject: its block, or keines
-  std::vector<std::vector<int>> fach_paare_;     // per subject: its pairs
-  std::vector<std::vector<int>> block_faecher_;  // per block: its subjects that have candidates
+  std::optional<const Regelbloecke> bloecke_;  // made when the bounds that see the rules join
   std::vector<int> frei_;  // per pair: its removable courses, then its removable deficits, as X may hold them
   std::vector<int> kap_;   // per pair: most courses one removable group of it holds
   std::vector<int> wahl_;  // per entry of eine_von: the subject chosen to meet it
