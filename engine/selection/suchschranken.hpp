@@ -28,6 +28,7 @@
 #include "engine/selection/regelbloecke.hpp"
 #include "engine/selection/regelkosten.hpp"
 #include "engine/selection/suchstand.hpp"
+#include "engine/selection/umfangschranke.hpp"
 #include "engine/selection/zeugensuche.hpp"
 
 namespace oberstufe::auswahl_detail {
@@ -35,7 +36,7 @@ namespace oberstufe::auswahl_detail {
 // When the bounds that see the subject rules join a walk.
 enum class Regelschranken {
   nach_groesse,  // on records with many candidates, or once a walk has opened many frames
-  nie,           // only the count test of the rules (`umfang_reicht`), from the start: the plain walk's bounds
+  nie,           // only the count test of the rules (umfangschranke.hpp), from the start: the plain walk's bounds
   immer,         // all of them from the first node on (for the tests)
 };
 
@@ -48,6 +49,7 @@ class Suchschranken {
         mindest_(mindestzahlen(s.regeln)),
         billigste_hier_(s),
         kosten_(s, paare_der_art_, mindest_, billigste_hier_),
+        umfang_(s, paare_der_art_, mindest_),
         zeugen_faktor_(wann != Regelschranken::nie && s.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1),
         zeugen_guthaben_(50000 * zeugen_faktor_ * zeugen_faktor_) {
     if constexpr (mit_mindestzahlen) {
@@ -182,11 +184,11 @@ class Suchschranken {
   // leaf below is P without such an X. Below the root the witness search is not asked any more once
   // its proofs have not paid for the steps spent on them.
   bool erreichbar(Ebene& e) {
-    kapazitaeten(e);
-    if (bloecke_ && !umfang_reicht(e)) return false;
+    const auto& kap = umfang_.kapazitaeten(e);
+    if (bloecke_ && !umfang_.reicht(e, *bloecke_)) return false;
     if (s_.tiefe > 0 && zeugen_guthaben_ <= 0) return true;
     if (s_.tiefe == 0 && wurzel_bewiesen_) return true;
-    zeugen_vorbereiten(e);
+    zeugen_vorbereiten(e, kap);
     const long budget = s_.tiefe == 0 ? zeugen_wurzel : (s_.tiefe <= 4 ? zeugen_flach : zeugen_tief) * zeugen_faktor_;
     const std::int64_t grenze = e.summe - s_.wert;  // X must cost less than this
     const bool moeglich = zeugen_.moeglich(s_.regeln, s_.zaehl, e.ueber, grenze, budget);
@@ -198,8 +200,7 @@ class Suchschranken {
   // course first within a budget (each one found lowers the limit for the next); -1 when none is found.
   std::int64_t wert_einer_wahl(Ebene& wurzel) {
     const long budget = 5000 + 50L * s_.k.anzahl();  // the first one takes a step per candidate
-    kapazitaeten(wurzel);
-    zeugen_vorbereiten(wurzel);
+    zeugen_vorbereiten(wurzel, umfang_.kapazitaeten(wurzel));
     const std::int64_t kosten = zeugen_.billigster(s_.regeln, s_.zaehl, wurzel.ueber, budget, 100000);
     // An admissible leaf cheaper than the root's limit exists: the root's own witness question is answered.
     wurzel_bewiesen_ = kosten >= 0;
@@ -696,28 +697,14 @@ class Suchschranken {
     return andere;
   }
 
-  // Per pair: the most courses one group of it that a leaf below the node may leave out holds.
-  void kapazitaeten(Ebene& e) {
-    const int spielraum = e.n - s_.mass.kurse;
-    kap_.assign(s_.k.paare().size(), 0);
-    for (int a = 0; a < 2; ++a) {
-      for (int p : paare_der_art_[z(a)]) {
-        for (int j = std::min(s_.tafel.groesste(z(p)), spielraum); j >= 1 && kap_[z(p)] == 0; --j) {
-          if (s_.kopf_frei(e, static_cast<std::uint32_t>(p), j) != kein) kap_[z(p)] = j;
-        }
-        if (s_.lebend(e, p)) kap_[z(p)] = std::max(kap_[z(p)], std::min(e.lebend_groesste[z(p)], spielraum));
-      }
-    }
-  }
-
   // The witness search's courses: the sGK and sLK courses a leaf below may leave out, within the capacities.
-  void zeugen_vorbereiten(Ebene& e) {
+  void zeugen_vorbereiten(Ebene& e, const std::vector<int>& kap_je_paar) {
     const auto& paare = s_.k.paare();
     zeugen_.neu(paare.size(), z(s_.k.anzahl()));
     for (int a = 0; a < 2; ++a) {
       if (e.ueber[z(a)] == 0) continue;
       for (int p : paare_der_art_[z(a)]) {
-        const int kap = kap_[z(p)];
+        const int kap = kap_je_paar[z(p)];
         if (kap == 0) continue;
         zeugen_.kapazitaet(p, kap);
         for (int c : paare[z(p)].kurse) {
@@ -725,86 +712,6 @@ class Suchschranken {
         }
       }
     }
-  }
-
-  // Whether the removable courses can cover what every leaf below must leave out, asked of the
-  // least counts per subject that the minimum rules imply. A leaf below is P without X, X at most
-  // one group per pair from the frame's list: at most kap_ courses of the pair, all of them
-  // removable ones, and since the leaf meets the minimum rules, no more courses of subject f than
-  // P holds above f's least count, where each "one subject of a set" rule counts for the subject
-  // that meets it at that leaf. So the most courses (and deficits) of a kind that X can hold,
-  // maximised over every choice of those subjects, bounds X; an admissible leaf needs exactly
-  // `ueber` courses and at least `defizit_ueber` deficits of each kind in X (the frame's own leaf,
-  // X empty, included). If even the bound falls short, no leaf below is admissible.
-  bool umfang_reicht(Ebene& e) {
-    const auto& paare = s_.k.paare();
-    std::array<std::int64_t, 4> summe{};  // sGK and sLK courses, then sGK and sLK deficits
-    auto& frei = frei_;
-    frei.assign(paare.size() * 2, 0);
-    for (int a = 0; a < 2; ++a) {
-      for (int p : paare_der_art_[z(a)]) {
-        if (kap_[z(p)] == 0) continue;
-        int kurse = 0;
-        int defizite = 0;
-        for (int c : paare[z(p)].kurse) {
-          if (!s_.entfernbar_unten(e, c)) continue;
-          ++kurse;
-          if (ist_defizit(s_.k.kurs(c))) ++defizite;
-        }
-        frei[z(p) * 2] = std::min(kap_[z(p)], kurse);
-        frei[z(p) * 2 + 1] = std::min(kap_[z(p)], defizite);
-      }
-    }
-    const auto fach_beitrag = [&](tFach f, int mindestens, std::array<std::int64_t, 4>& ziel) {
-      const int uebrig = std::max(0, s_.zaehl.fach(f) - mindestens);
-      for (int p : bloecke_->fach_paare[ordinal(f)]) {
-        const int a = paare[z(p)].art_nr;
-        if (a == keines) continue;
-        ziel[z(a)] += std::min(frei[z(p) * 2], uebrig);
-        ziel[z(a) + 2] += std::min(frei[z(p) * 2 + 1], uebrig);
-      }
-    };
-    for (std::size_t f = 0; f < bloecke_->fach_block.size(); ++f) {
-      if (bloecke_->fach_block[f] == keines && !bloecke_->fach_paare[f].empty()) {
-        fach_beitrag(static_cast<tFach>(f), mindest_.fest[f], summe);
-      }
-    }
-    wahl_.assign(mindest_.eine_von.size(), keines);
-    for (std::size_t b = 0; b < bloecke_->bloecke.size(); ++b) {
-      block_best_.fill(-1);
-      waehlen(b, 0, fach_beitrag);
-      if (block_best_[0] < 0) return false;  // no subject meets a rule that P meets: cannot happen
-      for (std::size_t q = 0; q < 4; ++q) summe[q] += block_best_[q];
-    }
-    for (int a = 0; a < 2; ++a) {
-      if (summe[z(a)] < e.ueber[z(a)] || summe[z(a) + 2] < e.defizit_ueber[z(a)]) return false;
-    }
-    return true;
-  }
-
-  // Every choice of subjects for the rules of a block; per quantity the most any choice allows.
-  template <class Beitrag>
-  void waehlen(std::size_t b, std::size_t t, const Beitrag& fach_beitrag) {
-    const auto& block = bloecke_->bloecke[b];
-    if (t == block.size()) {
-      std::array<std::int64_t, 4> werte{};
-      for (const int f : bloecke_->block_faecher[b]) {
-        int mindestens = mindest_.fest[z(f)];
-        for (int r : block) {
-          if (wahl_[z(r)] == f) mindestens = std::max(mindestens, mindest_.eine_von[z(r)].mindestens);
-        }
-        fach_beitrag(static_cast<tFach>(f), mindestens, werte);
-      }
-      for (std::size_t q = 0; q < 4; ++q) block_best_[q] = std::max(block_best_[q], werte[q]);
-      return;
-    }
-    const auto& regel = mindest_.eine_von[z(block[t])];
-    for (const auto f : regel.faecher) {
-      if (s_.zaehl.fach(f) < regel.mindestens) continue;
-      wahl_[z(block[t])] = static_cast<int>(ordinal(f));
-      waehlen(b, t + 1, fach_beitrag);
-    }
-    wahl_[z(block[t])] = keines;
   }
 
   // The minimum rules as least counts per subject, where the rules give them.
@@ -838,10 +745,7 @@ class Suchschranken {
   std::vector<int> groesste_bis_;
 
   std::optional<const Regelbloecke> bloecke_;  // made when the bounds that see the rules join
-  std::vector<int> frei_;  // per pair: its removable courses, then its removable deficits, as X may hold them
-  std::vector<int> kap_;   // per pair: most courses one removable group of it holds
-  std::vector<int> wahl_;  // per entry of eine_von: the subject chosen to meet it
-  std::array<std::int64_t, 4> block_best_{};
+  Umfangschranke<R> umfang_;
   std::optional<Regelkosten> regelkosten_;  // records with many candidates only
   struct Linie {
     std::int64_t k;
