@@ -23,13 +23,13 @@
 
 #include "engine/checks/einbringung_vornote.hpp"
 #include "engine/selection/billigste_hier.hpp"
+#include "engine/selection/erreichbarkeit.hpp"
 #include "engine/selection/kostenschranke.hpp"
 #include "engine/selection/kostentafel.hpp"
 #include "engine/selection/regelbloecke.hpp"
 #include "engine/selection/regelkosten.hpp"
 #include "engine/selection/suchstand.hpp"
 #include "engine/selection/umfangschranke.hpp"
-#include "engine/selection/zeugensuche.hpp"
 
 namespace oberstufe::auswahl_detail {
 
@@ -50,10 +50,8 @@ class Suchschranken {
         billigste_hier_(s),
         kosten_(s, paare_der_art_, mindest_, billigste_hier_),
         umfang_(s, paare_der_art_, mindest_),
-        zeugen_faktor_(wann != Regelschranken::nie && s.k.anzahl() > viele_kandidaten ? zeugen_faktor_viele : 1),
-        zeugen_guthaben_(50000 * zeugen_faktor_ * zeugen_faktor_) {
+        zeugen_(s, paare_der_art_, mindest_, wann != Regelschranken::nie && s.k.anzahl() > viele_kandidaten) {
     if constexpr (mit_mindestzahlen) {
-      zeugen_.punkte_mindestens(mindest_.punkte);
       if (wann == Regelschranken::nie) {
         bloecke_.emplace(mindest_, s.k.paare());
       } else if (wann == Regelschranken::immer || s.k.anzahl() > viele_kandidaten) {
@@ -178,33 +176,16 @@ class Suchschranken {
   }
 
   // Whether some leaf below a fresh frame may beat the best so far, asked of the rules themselves:
-  // whether some X of the frame's removable sGK and sLK courses, no more per pair than the pair's
-  // largest group that can be left out, leaves exactly the selection's number of each kind, the
-  // minimum rules and the upper limits met, and more points than the best so far. Every admissible
-  // leaf below is P without such an X. Below the root the witness search is not asked any more once
-  // its proofs have not paid for the steps spent on them.
+  // of the least counts (where the bounds that see the rules are on), then of the witness search.
   bool erreichbar(Ebene& e) {
     const auto& kap = umfang_.kapazitaeten(e);
     if (bloecke_ && !umfang_.reicht(e, *bloecke_)) return false;
-    if (s_.tiefe > 0 && zeugen_guthaben_ <= 0) return true;
-    if (s_.tiefe == 0 && wurzel_bewiesen_) return true;
-    zeugen_vorbereiten(e, kap);
-    const long budget = s_.tiefe == 0 ? zeugen_wurzel : (s_.tiefe <= 4 ? zeugen_flach : zeugen_tief) * zeugen_faktor_;
-    const std::int64_t grenze = e.summe - s_.wert;  // X must cost less than this
-    const bool moeglich = zeugen_.moeglich(s_.regeln, s_.zaehl, e.ueber, grenze, budget);
-    if (s_.tiefe > 0) zeugen_guthaben_ += moeglich ? -zeugen_.schritte() : budget - zeugen_.schritte();
-    return moeglich;
+    return zeugen_.erreichbar(e, kap);
   }
 
-  // The points of some admissible leaf of the root frame, found by the witness search cheapest
-  // course first within a budget (each one found lowers the limit for the next); -1 when none is found.
+  // The points of some admissible leaf of the root frame, -1 when none is found (erreichbarkeit.hpp).
   std::int64_t wert_einer_wahl(Ebene& wurzel) {
-    const long budget = 5000 + 50L * s_.k.anzahl();  // the first one takes a step per candidate
-    zeugen_vorbereiten(wurzel, umfang_.kapazitaeten(wurzel));
-    const std::int64_t kosten = zeugen_.billigster(s_.regeln, s_.zaehl, wurzel.ueber, budget, 100000);
-    // An admissible leaf cheaper than the root's limit exists: the root's own witness question is answered.
-    wurzel_bewiesen_ = kosten >= 0;
-    return kosten < 0 ? -1 : wurzel.summe - kosten;
+    return zeugen_.wert_einer_wahl(wurzel, umfang_.kapazitaeten(wurzel));
   }
 
   // Passes over the groups whose drop branch `kind_lohnt` would close by its cost alone, without
@@ -234,16 +215,9 @@ class Suchschranken {
   }
 
  private:
-  // Steps of the witness search per frame: more near the root, where a proof saves more.
-  static constexpr long zeugen_wurzel = 100000;
-  static constexpr long zeugen_flach = 10000;  // frames down to depth 4
-  static constexpr long zeugen_tief = 1000;
-  // With many candidates a frame's subtree is vast and a proof saves far more than it costs; small
-  // records keep the small budgets, which a proof there rarely repays.
   static constexpr bool mit_mindestzahlen = requires(const R& r) { r.mindestzahlen(); };  // the rules give least counts per subject
   static constexpr int viele_kandidaten = 64;
   static constexpr std::uint64_t viele_ebenen = 1000;  // frames opened: the tree is not small after all
-  static constexpr long zeugen_faktor_viele = 20;
   static constexpr std::size_t kleine_regeltafel = 1024;  // the FHR's: 12 x 5 x 8 entries
   static constexpr int sehr_viele_kandidaten = 256;
   static constexpr std::int64_t keine_antwort = -1;  // regel_kosten found nothing to leave out
@@ -697,23 +671,6 @@ class Suchschranken {
     return andere;
   }
 
-  // The witness search's courses: the sGK and sLK courses a leaf below may leave out, within the capacities.
-  void zeugen_vorbereiten(Ebene& e, const std::vector<int>& kap_je_paar) {
-    const auto& paare = s_.k.paare();
-    zeugen_.neu(paare.size(), z(s_.k.anzahl()));
-    for (int a = 0; a < 2; ++a) {
-      if (e.ueber[z(a)] == 0) continue;
-      for (int p : paare_der_art_[z(a)]) {
-        const int kap = kap_je_paar[z(p)];
-        if (kap == 0) continue;
-        zeugen_.kapazitaet(p, kap);
-        for (int c : paare[z(p)].kurse) {
-          if (s_.entfernbar_unten(e, c)) zeugen_.dazu(s_.k.kurs(c), p, a);
-        }
-      }
-    }
-  }
-
   // The minimum rules as least counts per subject, where the rules give them.
   static FachMindestzahlen mindestzahlen([[maybe_unused]] const R& regeln) {
     if constexpr (mit_mindestzahlen) {
@@ -760,11 +717,7 @@ class Suchschranken {
   std::int64_t letzte_kosten_ = 0;
   const std::vector<Regelkosten::Wahl> keine_wahl_{{0, 0}};
 
-  Zeugensuche<R> zeugen_;
-  long zeugen_faktor_;
-  // Steps the witness search may still spend below the root: room for as many proofs, each as dear.
-  long zeugen_guthaben_;
-  bool wurzel_bewiesen_ = false;  // an admissible leaf worth more than the start value is known
+  Erreichbarkeit<R> zeugen_;
 };
 
 }  // namespace oberstufe::auswahl_detail
