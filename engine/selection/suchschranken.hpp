@@ -28,6 +28,7 @@
 #include "engine/selection/kostentafel.hpp"
 #include "engine/selection/regelbloecke.hpp"
 #include "engine/selection/regelkosten.hpp"
+#include "engine/selection/regelschranke.hpp"
 #include "engine/selection/suchstand.hpp"
 #include "engine/selection/umfangschranke.hpp"
 
@@ -69,7 +70,7 @@ class Suchschranken {
   // skip subtrees that hold no leaf worth more than the best so far, so they may start at any node.
   void regeln_einschalten(bool mit_tafel) {
     if (!bloecke_) bloecke_.emplace(mindest_, s_.k.paare());
-    if (mit_tafel && !regelkosten_) regelkosten_.emplace(mindest_, s_.mass.gk, s_.mass.lk);
+    if (mit_tafel && !regeln_) regeln_.emplace(s_, mindest_, *bloecke_, billigste_hier_);
   }
 
   // Leaves out the groups that no admissible leaf leaves out: a leaf leaves out at most one group
@@ -118,7 +119,7 @@ class Suchschranken {
   };
 
   Urteil knoten_urteil(Ebene& e, std::size_t stelle) {
-    if (mit_mindestzahlen && wann_ == Regelschranken::nach_groesse && !regelkosten_ &&
+    if (mit_mindestzahlen && wann_ == Regelschranken::nach_groesse && !regeln_ &&
         s_.ebenen_gebildet > viele_ebenen) {
       regeln_einschalten(true);
     }
@@ -133,13 +134,13 @@ class Suchschranken {
       // The table of the rules chooses from the same groups with more conditions, so it is never
       // cheaper than the cheapest removal per kind; where it is made, that one is needed only for
       // the points of the kind.
-      if (regelkosten_ && mindest_.punkte[z(a)] == 0) continue;
+      if (regeln_ && mindest_.punkte[z(a)] == 0) continue;
       const bool eigener = anker != keines && s_.k.paare()[z(anker)].art_nr == a;
       const std::int64_t k = kosten_.kosten_voll(e, a, eigener ? anker : keines);
       if (k >= unendlich || kosten_.punkte_verfehlt(a, k)) return Urteil::nichts;
-      if (!regelkosten_) kosten += k;
+      if (!regeln_) kosten += k;
     }
-    if (regelkosten_) kosten = regel_kosten(e, stelle, keines, 0, 0, AlleZulassen{});
+    if (regeln_) kosten = regeln_->regel_kosten(e, stelle, keines, 0, 0, AlleZulassen{});
     if (kosten >= unendlich || e.summe - kosten <= s_.wert) return Urteil::nichts;
     if (s_.je_ebene && stelle < e.ende && !schaetzung_laesst_zu(e, s_.gruppe_an(stelle), stelle, keines, 0, kosten)) {
       return Urteil::nur_blatt;
@@ -159,18 +160,18 @@ class Suchschranken {
       if (d > m) return false;
       if (m == 0) continue;
       if (d > kosten_.defizite_moeglich(e, a, eigene ? static_cast<int>(g.paar) : keines)) return false;
-      if (regelkosten_ && mindest_.punkte[z(a)] == 0) continue;  // as in knoten_urteil
+      if (regeln_ && mindest_.punkte[z(a)] == 0) continue;  // as in knoten_urteil
       const std::int64_t k =
           eigene ? kosten_.kosten_ohne_anker(e, a, static_cast<int>(g.paar))[z(m)] : kosten_.kosten_voll(e, a, keines);
       if (k >= unendlich || kosten_.punkte_verfehlt(a, k + (eigene ? g.pkt : 0))) return false;
-      if (!regelkosten_) kosten += k;
+      if (!regeln_) kosten += k;
     }
-    if (!regelkosten_) return e.summe - kosten > s_.wert;
+    if (!regeln_) return e.summe - kosten > s_.wert;
     const std::size_t stelle = e.anfang + e.i;
     // A group of a kind without a limit leaves the sGK and sLK courses free; its courses still go.
     const int paar = static_cast<int>(g.paar);
     const std::int64_t eigene = ga == keines ? g.pkt : 0;
-    const std::int64_t regel = regel_kosten(e, stelle, paar, g.kzahl, g.pkt, AlleZulassen{});
+    const std::int64_t regel = regeln_->regel_kosten(e, stelle, paar, g.kzahl, g.pkt, AlleZulassen{});
     if (regel >= unendlich || e.summe - (regel + eigene) <= s_.wert) return false;
     return !s_.je_ebene || schaetzung_laesst_zu(e, g, stelle, paar, eigene, regel);
   }
@@ -220,11 +221,6 @@ class Suchschranken {
   static constexpr std::uint64_t viele_ebenen = 1000;  // frames opened: the tree is not small after all
   static constexpr std::size_t kleine_regeltafel = 1024;  // the FHR's: 12 x 5 x 8 entries
   static constexpr int sehr_viele_kandidaten = 256;
-  static constexpr std::int64_t keine_antwort = -1;  // regel_kosten found nothing to leave out
-  // Every group may be in X.
-  struct AlleZulassen {
-    bool operator()(int, std::int64_t) const { return true; }
-  };
 
   // An average: zaehler / nenner, none where nenner is 0.
   struct Schnitt {
@@ -330,7 +326,7 @@ class Suchschranken {
       unter += zahl * (zaehler - nenner * pkt);
       raum -= zahl * pkt;
     }
-    if (!regelkosten_ || reicht(w, nenner) || !reicht(w + unter, nenner)) return reicht(w + unter, nenner);
+    if (!regeln_ || reicht(w, nenner) || !reicht(w + unter, nenner)) return reicht(w + unter, nenner);
     // Both sides times g.kzahl; `gewinn` only decides between the two answers above (it is no less than 0).
     return reicht(g.kzahl * w + std::min(g.kzahl * unter, gewinn(zaehler, nenner)), g.kzahl * nenner);
   }
@@ -460,17 +456,19 @@ class Suchschranken {
   // X's sGK and sLK courses.
   bool schaetzung_laesst_zu(Ebene& e, const Gruppe& g, std::size_t stelle, int paar, std::int64_t eigene,
                             std::int64_t kosten) {
-    if (regelkosten_) linien_bilden(e, g, stelle, paar);
+    if (regeln_) linien_bilden(e, g, stelle, paar);
     const Schnitt letzter = letzter_schnitt(e, g, stelle, paar);
     if (!schaetzung_laesst_zu(e, g, kosten, letzter)) return false;
-    if (!regelkosten_) return true;
+    if (!regeln_) return true;
     for (;;) {
       const auto zulassen = [&](int j, std::int64_t pkt) {
         return pkt * g.kzahl <= g.pkt * j || w_uebersteigt(e, g, pkt, j, kosten);
       };
-      const std::int64_t neu = regel_kosten(e, stelle, paar, g.kzahl, g.pkt, zulassen, true);
+      const std::int64_t neu = regeln_->regel_kosten(e, stelle, paar, g.kzahl, g.pkt, zulassen, true);
       // The same choices as before, or no dearer: W from the rules and the other kinds together.
-      if (neu == keine_antwort) return gemeinsam_laesst_zu(e, paar, g.kzahl, kleinstes_a(e, g, kosten, letzter));
+      if (neu == Regelschranke<R>::keine_antwort) {
+        return gemeinsam_laesst_zu(e, paar, g.kzahl, kleinstes_a(e, g, kosten, letzter));
+      }
       if (neu >= unendlich || e.summe - (neu + eigene) <= s_.wert) return false;
       if (neu <= kosten) return gemeinsam_laesst_zu(e, paar, g.kzahl, kleinstes_a(e, g, kosten, letzter));
       kosten = neu;
@@ -509,13 +507,13 @@ class Suchschranken {
     // W above does not, so it is not made.
     bool geteilt = false;
     for (std::size_t f = 0; f < bloecke_->fach_paare.size(); ++f) {
-      geteilt = geteilt || (gewinne_[f].size() > 1 && !regelkosten_->frei(static_cast<tFach>(f)));
+      geteilt = geteilt || (gewinne_[f].size() > 1 && !regeln_->frei(static_cast<tFach>(f)));
     }
     if (!geteilt) return true;
     skaliert_.resize(paare.size());
     for (std::size_t q = 0; q < paare.size(); ++q) {
       if (paare[q].art_nr == keines) continue;
-      skaliert_[q] = wahlen_[q];
+      skaliert_[q] = regeln_->wahlen()[q];
       for (auto& w : skaliert_[q]) w.kosten *= d;
     }
     std::int64_t frei = 0;      // the gain of the subjects that no rule names
@@ -524,12 +522,12 @@ class Suchschranken {
     for (std::size_t f = 0; f < bloecke_->fach_paare.size(); ++f) {
       const auto& t = gewinne_[f];
       const std::int64_t best = *std::max_element(t.begin(), t.end());
-      if (regelkosten_->frei(static_cast<tFach>(f))) {
+      if (regeln_->frei(static_cast<tFach>(f))) {
         frei += best;
         continue;
       }
       if (s_.zaehl.fach(static_cast<tFach>(f)) == 0) continue;  // not in the table
-      const int andere = andere_kurse(e, static_cast<tFach>(f));
+      const int andere = regeln_->andere_kurse(e, static_cast<tFach>(f));
       auto& wahl = andere_je_fach_[f];
       wahl.clear();
       for (std::size_t n = 0; n < t.size() && static_cast<int>(n) <= andere; ++n) {
@@ -538,137 +536,12 @@ class Suchschranken {
       zuschlag += best;
     }
     if (!gemeinsam_) gemeinsam_.emplace(mindest_, s_.mass.gk, s_.mass.lk);
-    const std::int64_t tafel = regel_tafel(*gemeinsam_, e, fest_paar, fest_zahl, skaliert_, &andere_je_fach_);
+    const std::int64_t tafel =
+        regeln_->regel_tafel(*gemeinsam_, e, fest_paar, fest_zahl, skaliert_, &andere_je_fach_);
     if (tafel >= unendlich) return false;
     const std::int64_t o = e.n - s_.mass.kurse - (e.ueber[0] + e.ueber[1]);
     const std::int64_t w = d * e.summe - linien_g_ * o * a.zaehler - (tafel - zuschlag) + frei;
     return reicht(w, d);
-  }
-
-  // The cheapest removal X below the node at `stelle` (groups from there on, each no cheaper than
-  // the first of its pair and size) that leaves exactly the selection's sGK and sLK courses and
-  // keeps the least counts per subject: every admissible leaf below meets the minimum rules, so it
-  // is P without such an X. Courses of other kinds stay, which only helps the rules. With
-  // `fest_paar`, that pair leaves out exactly `fest_zahl` courses, at `fest_kosten` points if it is
-  // of sGK or sLK (the drop branch of the node's group). Only the groups that `zulassen` admits may
-  // be in X; with `nur_wenn_abgelehnt`, keine_antwort when it bars none.
-  template <class Zulassen>
-  std::int64_t regel_kosten(Ebene& e, std::size_t stelle, int fest_paar, int fest_zahl, std::int64_t fest_kosten,
-                            const Zulassen& zulassen, bool nur_wenn_abgelehnt = false) {
-    const auto& paare = s_.k.paare();
-    bool abgelehnt = false;
-    wahlen_.resize(paare.size());
-    // The choices of each sGK and sLK pair; none for some pair means no removal at all.
-    for (std::size_t q = 0; q < paare.size(); ++q) {
-      const int a = paare[q].art_nr;
-      if (a == keines) continue;
-      const int n = e.im_paar[q];
-      auto& wahl = wahlen_[q];
-      wahl.clear();
-      if (static_cast<int>(q) == fest_paar) {
-        wahl.push_back({n - fest_zahl, fest_kosten});
-        continue;
-      }
-      if (n <= s_.quote(a)) wahl.push_back({n, 0});
-      const int bis = std::min({s_.tafel.groesste(q), e.ueber[z(a)], n});
-      for (int j = std::max(1, n - s_.quote(a)); j <= bis; ++j) {
-        const std::int64_t k = billigste_hier_(e, static_cast<std::uint32_t>(q), j, stelle);
-        if (k >= unendlich) continue;
-        if (zulassen(j, k)) {
-          wahl.push_back({n - j, k});
-        } else {
-          abgelehnt = true;
-        }
-      }
-      if (wahl.empty()) return unendlich;
-    }
-    if (nur_wenn_abgelehnt && !abgelehnt) return keine_antwort;
-    // Neighbouring nodes often ask the same: the choices, the counts per subject and the group of
-    // another kind that goes decide the answer.
-    schluessel_.clear();
-    for (std::size_t q = 0; q < paare.size(); ++q) {
-      if (paare[q].art_nr == keines) continue;
-      schluessel_.push_back(static_cast<std::int64_t>(wahlen_[q].size()));
-      for (const auto& w : wahlen_[q]) {
-        schluessel_.push_back(w.bleiben);
-        schluessel_.push_back(w.kosten);
-      }
-    }
-    for (const int n : s_.zaehl.je_fach) schluessel_.push_back(n);
-    const bool andere_fest = fest_paar != keines && paare[z(fest_paar)].art_nr == keines;
-    schluessel_.push_back(andere_fest ? fest_paar : keines);
-    schluessel_.push_back(andere_fest ? fest_zahl : 0);
-    if (schluessel_ == letzter_schluessel_) return letzte_kosten_;
-    letzter_schluessel_.swap(schluessel_);
-    letzte_kosten_ = regel_tafel(e, fest_paar, fest_zahl);
-    return letzte_kosten_;
-  }
-
-  // The table of `regel_kosten` over the choices in `wahlen_`.
-  std::int64_t regel_tafel(const Ebene& e, int fest_paar, int fest_zahl) {
-    return regel_tafel(*regelkosten_, e, fest_paar, fest_zahl, wahlen_, nullptr);
-  }
-
-  // The same in `rk` over the choices `wahlen` of the sGK and sLK pairs, and with `andere_je_fach`
-  // over these choices for the courses of other kinds of each subject that a rule names.
-  std::int64_t regel_tafel(Regelkosten& rk, const Ebene& e, int fest_paar, int fest_zahl,
-                           const std::vector<std::vector<Regelkosten::Wahl>>& wahlen,
-                           const std::vector<std::vector<Regelkosten::Wahl>>* andere_je_fach) {
-    const auto& paare = s_.k.paare();
-    rk.beginnen();
-    for (std::size_t f = 0; f < bloecke_->fach_paare.size(); ++f) {
-      if (!rk.frei(static_cast<tFach>(f))) continue;
-      for (int q : bloecke_->fach_paare[f]) {
-        const int a = paare[z(q)].art_nr;
-        if (a != keines) rk.freies_paar(a, wahlen[z(q)]);
-      }
-    }
-    // The subjects with a least count of their own, then those of each block of rules.
-    for (std::size_t b = 0; b <= bloecke_->bloecke.size(); ++b) {
-      for (std::size_t f = 0; f < bloecke_->fach_paare.size(); ++f) {
-        if (bloecke_->fach_block[f] != (b == 0 ? keines : static_cast<int>(b) - 1)) continue;
-        fach_dazu(rk, e, static_cast<tFach>(f), fest_paar, fest_zahl, wahlen, andere_je_fach);
-      }
-      if (b > 0) {
-        unsigned regeln = 0;
-        for (int r : bloecke_->bloecke[b - 1]) regeln |= 1U << r;
-        rk.abschliessen(regeln);
-      }
-    }
-    return rk.ergebnis();
-  }
-
-  // Adds a subject that a rule names to the table, with the choices of its pairs.
-  void fach_dazu(Regelkosten& rk, const Ebene& e, tFach fach, int fest_paar, int fest_zahl,
-                 const std::vector<std::vector<Regelkosten::Wahl>>& wahlen,
-                 const std::vector<std::vector<Regelkosten::Wahl>>* andere_je_fach) {
-    const auto& paare = s_.k.paare();
-    if (rk.frei(fach) || s_.zaehl.fach(fach) == 0) return;
-    const std::vector<Regelkosten::Wahl>* gk = &keine_wahl_;
-    const std::vector<Regelkosten::Wahl>* lk = &keine_wahl_;
-    int fest_andere = 0;
-    for (int q : bloecke_->fach_paare[ordinal(fach)]) {
-      const int a = paare[z(q)].art_nr;
-      if (a != keines) {
-        (a == 0 ? gk : lk) = &wahlen[z(q)];
-      } else if (q == fest_paar) {
-        fest_andere = fest_zahl;  // they go, whatever else does
-      }
-    }
-    if (andere_je_fach != nullptr) {
-      rk.fach(fach, (*andere_je_fach)[ordinal(fach)], *gk, *lk);
-    } else {
-      rk.fach(fach, andere_kurse(e, fach) - fest_andere, *gk, *lk);
-    }
-  }
-
-  // The subject's courses of other kinds in P.
-  int andere_kurse(const Ebene& e, tFach fach) const {
-    int andere = s_.zaehl.fach(fach);
-    for (int q : bloecke_->fach_paare[ordinal(fach)]) {
-      if (s_.k.paare()[z(q)].art_nr != keines) andere -= e.im_paar[z(q)];
-    }
-    return andere;
   }
 
   // The minimum rules as least counts per subject, where the rules give them.
@@ -703,7 +576,7 @@ class Suchschranken {
 
   std::optional<const Regelbloecke> bloecke_;  // made when the bounds that see the rules join
   Umfangschranke<R> umfang_;
-  std::optional<Regelkosten> regelkosten_;  // records with many candidates only
+  std::optional<Regelschranke<R>> regeln_;  // records with many candidates only
   struct Linie {
     std::int64_t k;
     std::int64_t b;
@@ -711,11 +584,6 @@ class Suchschranken {
   std::vector<Linie> linien_;  // see linien_bilden
   std::vector<std::size_t> linien_anfang_;
   std::int64_t linien_g_ = 1;
-  std::vector<std::vector<Regelkosten::Wahl>> wahlen_;  // per sGK and sLK pair, in the last regel_kosten
-  std::vector<std::int64_t> schluessel_;                // what the last answers rest on, and that answer
-  std::vector<std::int64_t> letzter_schluessel_;
-  std::int64_t letzte_kosten_ = 0;
-  const std::vector<Regelkosten::Wahl> keine_wahl_{{0, 0}};
 
   Erreichbarkeit<R> zeugen_;
 };
