@@ -1,8 +1,9 @@
 #pragma once
 // The estimate bound W of the selection search: whether a drop from a node on (its group g first)
 // may lead to a leaf worth more than the best so far, asked of the estimate that the walk takes
-// before every drop; for lists formed anew, along which averages do not fall. A leaf Q = P without X below such a drop is evaluated in the
-// frame opened by leaving out the last group h of X, at a node P_h whose estimate let the walk go
+// before every drop; for lists formed anew, along which averages do not fall. A leaf Q = P without
+// X below such a drop is evaluated in the frame opened by leaving out the last group h of X, at a
+// node P_h whose estimate let the walk go
 // on: S(P_h) - round((n(P_h) - kurse) a_h) > best (best then no smaller than now), a_h = h's
 // average. Points are whole numbers, so the rounded product is at most S(P_h) - best - 1, and the
 // product below S(P_h) - best - 1/2, up to the rounding of doubles. As S(P_h) = S(Q) + pkt(h) and
@@ -97,7 +98,7 @@ class Schaetzschranke {
     return a;
   }
 
-  // Whether x / d, an upper bound of W, lets W reach best + 1/2 (or pass best - 1; see above).
+  // Whether x / d, an upper bound of W, lets W reach best + 1/2 (or pass best - 1; see the head of this file).
   bool reicht(std::int64_t x, std::int64_t d) const {
     return genau_ ? 2 * x >= d * (2 * s_.wert + 1) : x > d * (s_.wert - 1);
   }
@@ -251,7 +252,8 @@ class Schaetzschranke {
     const int n = s_.zaehl.fach(f);
     kap = n - mindest_.fest[ordinal(f)];
     for (const auto& regel : mindest_.eine_von) {
-      if (n < regel.mindestens || std::find(regel.faecher.begin(), regel.faecher.end(), f) == regel.faecher.end()) continue;
+      if (n < regel.mindestens) continue;
+      if (std::find(regel.faecher.begin(), regel.faecher.end(), f) == regel.faecher.end()) continue;
       const bool allein = std::none_of(regel.faecher.begin(), regel.faecher.end(), [&](tFach x) {
         return x != f && s_.zaehl.fach(x) >= regel.mindestens;
       });
@@ -355,7 +357,7 @@ class Schaetzschranke {
   const FachMindestzahlen& mindest_;
   BilligsteHier<R>& billigste_hier_;
   std::optional<Regelschranke<R>>& regeln_;
-  const bool genau_ = s_.k.anzahl() <= (1 << 17);  // see above
+  const bool genau_ = s_.k.anzahl() <= (1 << 17);  // see the head of this file
   struct Groesse {
     std::int64_t pkt;  // the cheapest group of the pair and size
     int j;
