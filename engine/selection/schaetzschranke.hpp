@@ -3,8 +3,8 @@
 // may lead to a leaf worth more than the best so far, asked of the estimate that the walk takes
 // before every drop; for lists formed anew, along which averages do not fall. A leaf Q = P without
 // X below such a drop is evaluated in the frame opened by leaving out the last group h of X, at a
-// node P_h whose estimate let the walk go
-// on: S(P_h) - round((n(P_h) - kurse) a_h) > best (best then no smaller than now), a_h = h's
+// node P_h whose estimate let the walk go on: S(P_h) - round((n(P_h) - kurse) a_h) > best (best
+// then no smaller than now), a_h = h's
 // average. Points are whole numbers, so the rounded product is at most S(P_h) - best - 1, and the
 // product below S(P_h) - best - 1/2, up to the rounding of doubles. As S(P_h) = S(Q) + pkt(h) and
 // n(P_h) = n(Q) + kzahl(h), that is S(Q) - (n(Q) - kurse) a_h > best + 1/2 less that rounding, so
