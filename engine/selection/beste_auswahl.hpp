@@ -20,8 +20,8 @@
 // The plain walk (`Gruppen::alle`) forms every group once and makes each list whole; it needs only
 // positive points, but its table grows as 2^m with a pair's m candidates, so it gives up at a
 // memory budget. No walk is the fastest on every record, so where the shortcut walk outlasts its
-// first 100 ms, the two walk in turn (wechsel.hpp) and the first to finish answers: the whole then
-// takes less than 1.5 times the plain walk's own time plus 0.1 s.
+// first 50 ms, the two walk in turn (wechsel.hpp) and the first to finish answers: the whole then
+// takes less than 1.5 times the plain walk's own time plus 50 ms.
 #include <algorithm>
 #include <cstdint>
 #include <memory>

@@ -77,7 +77,7 @@ class Weg {
   virtual std::vector<tKurs> auswahl() const = 0;
 };
 
-inline constexpr std::int64_t erster_gang = 100'000'000;  // 100 ms
+inline constexpr std::int64_t erster_gang = 50'000'000;  // 50 ms
 inline constexpr std::int64_t gang = 10'000'000;          // 10 ms
 
 // A walk alone, to its end: at one go, or (with a clock) stopping after each while of it and going

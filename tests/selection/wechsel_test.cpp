@@ -77,14 +77,14 @@ TEST_P(Abwechselnd, DerErsteAmZielAntwortet) {
   }
   if (f.antwort == 2) {
     // The plain walk had twice the shortcut walk's whiles after the first: the whole stays under
-    // 1.5 times its own steps plus the first while (1,600 steps of this clock).
-    EXPECT_LT(kurz_gemacht + schlicht_gemacht, 1.5 * static_cast<double>(schlicht_gemacht) + 1600 + 16);
+    // 1.5 times its own steps plus the first while (800 steps of this clock).
+    EXPECT_LT(kurz_gemacht + schlicht_gemacht, 1.5 * static_cast<double>(schlicht_gemacht) + 800 + 16);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Wechsel, Abwechselnd,
-    testing::Values(Ausgangslage{1'000, 1'000'000, 0, 1, false},     // done in the first while
+    testing::Values(Ausgangslage{500, 1'000'000, 0, 1, false},       // done in the first while
                     Ausgangslage{1'000'000, 200, 0, 2, true},       // the plain walk in its first while
                     Ausgangslage{1'000'000, 3'000, 0, 2, true},     // ... or in a later one
                     Ausgangslage{1'000'000, 50'000, 0, 2, true},
