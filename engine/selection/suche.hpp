@@ -19,11 +19,10 @@
 // Its memory is the group table, a few groups per subject, kind and size, and one frame per depth.
 //
 // The same walk serves as the plain walk (`Gruppen::alle`): its lists hold every group, each list
-// made whole when its frame opens, and its bounds are those that were first written for it. Where
-// groups of one subject and kind are few, nothing else cuts as early on records without an
-// admissible selection or with binding upper limits: a pair whose groups all lie before the node
-// keeps its courses, so the upper-limit test of the kept courses fires soon. Its table grows as
-// 2^m with a pair's m candidates, so it gives up at a memory budget.
+// made whole when its frame opens, and its bounds are those that were first written for it (no
+// table of the rules). A pair whose groups all lie before the node keeps its courses, so the
+// upper-limit test of the kept courses fires as soon as the walk has passed them. Its table grows
+// as 2^m with a pair's m candidates, so it gives up at a memory budget.
 #include <cmath>
 #include <cstdint>
 #include <memory>
