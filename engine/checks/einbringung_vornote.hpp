@@ -35,6 +35,9 @@ class VornoteRegeln {
   // True when some upper limit is exceeded; stops at the first.
   bool maxima_unzulaessig(const KursZaehlung& k) const { return maxima_.unzulaessig(k); }
 
+  // The course counts of sets of subjects that the upper limits allow at most.
+  FachHoechstzahlen hoechstzahlen() const { return maxima_.hoechstzahlen(); }
+
   // The minimum-rule messages followed by the upper-limit messages.
   Meldungen alle_fehler(const KursZaehlung& k) const;
 

@@ -14,13 +14,17 @@ bool abifach_ist_sport(const tAbiFach& a) { return a.abifach_fach == tFach::f_Sp
 // Sport-Theorie courses count as Sport courses.
 int sportkurse(const KursZaehlung& k) { return k.fach(tFach::f_Sport) + k.fach(tFach::f_SportTheorie); }
 
+constexpr int hoechstens_sport = 3;               // f_Sport courses alone
+constexpr int hoechstens_sportkurse = 4;          // Sport and Sport-Theorie, Sport no Abitur subject
+constexpr int hoechstens_sportkurse_abifach = 5;  // Sport and Sport-Theorie, Sport Abitur subject 1 to 4
+
 }  // namespace
 
 struct VornoteMaximaTafel {
   using Regel = oberstufe::Regel<VornoteMaxima, KursZaehlung>;
 
   static bool maxima_sport_als_abifach(const VornoteMaxima& m, const KursZaehlung& k) {
-    return m.sport_ist_abifach_bis_4_ && sportkurse(k) > 5;
+    return m.sport_ist_abifach_bis_4_ && sportkurse(k) > hoechstens_sportkurse_abifach;
   }
 
   static constexpr std::array<Regel, 7> regeln = {{
@@ -32,9 +36,9 @@ struct VornoteMaximaTafel {
        [](const VornoteMaxima&, const KursZaehlung& k) { return k.defizite(tFachArt::sLK) > 2; }},
       // The message names Sport-Theorie, the limit counts Sport courses; both are kept as they are.
       {"maximal 2 Sport-Theorie-Kurse",
-       [](const VornoteMaxima&, const KursZaehlung& k) { return k.fach(tFach::f_Sport) > 3; }},
+       [](const VornoteMaxima&, const KursZaehlung& k) { return k.fach(tFach::f_Sport) > hoechstens_sport; }},
       {"maximal 4 Sport-Kurse",
-       [](const VornoteMaxima& m, const KursZaehlung& k) { return !m.sport_ist_abifach_ && sportkurse(k) > 4; }},
+       [](const VornoteMaxima& m, const KursZaehlung& k) { return !m.sport_ist_abifach_ && sportkurse(k) > hoechstens_sportkurse; }},
       {"maximal 5 Sport-Kurse", maxima_sport_als_abifach},
   }};
 };
@@ -51,6 +55,13 @@ Meldungen VornoteMaxima::fehler(const KursZaehlung& k) const {
 
 bool VornoteMaxima::unzulaessig(const KursZaehlung& k) const {
   return irgendeine_verletzt<VornoteMaximaTafel::regeln>(*this, k);
+}
+
+FachHoechstzahlen VornoteMaxima::hoechstzahlen() const {
+  FachHoechstzahlen h = {{{tFach::f_Sport}, hoechstens_sport}};
+  if (!sport_ist_abifach_) h.push_back({{tFach::f_Sport, tFach::f_SportTheorie}, hoechstens_sportkurse});
+  if (sport_ist_abifach_bis_4_) h.push_back({{tFach::f_Sport, tFach::f_SportTheorie}, hoechstens_sportkurse_abifach});
+  return h;
 }
 
 Meldungen vornote_maxima_fehler(const tSchueler& s, const std::vector<tKurs>& kurse) {

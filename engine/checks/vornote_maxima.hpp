@@ -2,6 +2,7 @@
 // Upper limits of the courses counted for the overall qualification.
 #include <vector>
 
+#include "engine/checks/fach_hoechstzahlen.hpp"
 #include "engine/checks/meldungen.hpp"
 #include "engine/model/schueler.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
@@ -19,6 +20,9 @@ class VornoteMaxima {
 
   // True when some limit is exceeded; stops at the first and builds no message.
   bool unzulaessig(const KursZaehlung& k) const;
+
+  // The course counts of sets of subjects that the limits allow at most (for the selection search).
+  FachHoechstzahlen hoechstzahlen() const;
 
  private:
   friend struct VornoteMaximaTafel;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/checks/fach_hoechstzahlen.hpp"
 #include "engine/checks/fach_mindestzahlen.hpp"
 #include "engine/selection/suchstand.hpp"
 #include "engine/selection/zeugensuche.hpp"
@@ -18,12 +19,14 @@ class Erreichbarkeit {
   // `paare_der_art`: the sGK and sLK pairs that have groups, once the groups are in order;
   // `viele_kandidaten`: a record with many candidates, walked with the bounds that see the rules.
   Erreichbarkeit(Suchstand<R>& s, const std::array<std::vector<int>, 2>& paare_der_art,
-                 const FachMindestzahlen& mindest, bool viele_kandidaten)
+                 const FachMindestzahlen& mindest, const FachHoechstzahlen& hoechst, bool viele_kandidaten)
       : s_(s),
         paare_der_art_(paare_der_art),
         zeugen_faktor_(viele_kandidaten ? zeugen_faktor_viele : 1),
         zeugen_guthaben_(50000 * zeugen_faktor_ * zeugen_faktor_) {
     zeugen_.punkte_mindestens(mindest.punkte);
+    // The look-ahead of the upper limits is dearer per step; it pays where a frame's subtree is vast.
+    if (viele_kandidaten) zeugen_.hoechstens(hoechst);
   }
 
   // Whether some leaf below a fresh frame may beat the best so far, asked of the rules themselves:

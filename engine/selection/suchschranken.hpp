@@ -26,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/checks/fach_hoechstzahlen.hpp"
 #include "engine/checks/fach_mindestzahlen.hpp"
 #include "engine/selection/billigste_hier.hpp"
 #include "engine/selection/erreichbarkeit.hpp"
@@ -61,7 +62,8 @@ class Suchschranken {
         billigste_hier_(s),
         kosten_(s, paare_der_art_, mindest_, billigste_hier_),
         umfang_(s, paare_der_art_, mindest_),
-        zeugen_(s, paare_der_art_, mindest_, wann != Regelschranken::nie && s.k.anzahl() > viele_kandidaten),
+        zeugen_(s, paare_der_art_, mindest_, hoechstzahlen(s.regeln),
+                wann != Regelschranken::nie && s.k.anzahl() > viele_kandidaten),
         schaetzung_(s, paare_der_art_, mindest_, billigste_hier_, regeln_) {
     if constexpr (mit_mindestzahlen) {
       if (wann == Regelschranken::nie) {
@@ -237,6 +239,15 @@ class Suchschranken {
   static FachMindestzahlen mindestzahlen([[maybe_unused]] const R& regeln) {
     if constexpr (mit_mindestzahlen) {
       return regeln.mindestzahlen();
+    } else {
+      return {};
+    }
+  }
+
+  // The upper limits as greatest counts of sets of subjects, where the rules give them.
+  static FachHoechstzahlen hoechstzahlen([[maybe_unused]] const R& regeln) {
+    if constexpr (requires { regeln.hoechstzahlen(); }) {
+      return regeln.hoechstzahlen();
     } else {
       return {};
     }

@@ -12,6 +12,7 @@ struct VornoteAuswahlRegeln {
   bool maxima_unzulaessig(const KursZaehlung& k) const { return regeln.maxima_unzulaessig(k); }
   bool halbjahr_zaehlt(tFach f, tSemester h) const { return regeln.zaehlt_halbjahr(f, h); }
   FachMindestzahlen mindestzahlen() const { return regeln.mindestzahlen(); }
+  FachHoechstzahlen hoechstzahlen() const { return regeln.hoechstzahlen(); }
 };
 
 }  // namespace

@@ -4,13 +4,19 @@
 // leaves the minimum rules and the upper limits met, and costs fewer points than a limit. It decides
 // the courses cheapest first, leaving one out before keeping it, and gives up after a number of
 // steps, answering then that such an X may exist (so that, as a bound, it never cuts wrongly).
+// Before each step it prices the courses still to go: the cheapest of each kind, or, where an upper
+// limit of a set of subjects is exceeded, the cheapest that hold enough courses of that set; with
+// many courses of one price that alone ends most of the questions.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "engine/checks/fach_hoechstzahlen.hpp"
 #include "engine/model/kurs.hpp"
+#include "engine/model/menge.hpp"
 #include "engine/queries/kurs_zaehlung.hpp"
 #include "engine/selection/auswahl_mass.hpp"
 
@@ -31,6 +37,10 @@ class Zeugensuche {
 
   // Every selection that meets the minimum rules holds sGK and sLK courses of at least these points.
   void punkte_mindestens(const std::array<std::int64_t, 2>& punkte) { mindestpunkte_ = punkte; }
+
+  // Every selection within the upper limits holds at most so many courses of these sets of
+  // subjects; kept until the next call.
+  void hoechstens(const FachHoechstzahlen& h) { hoechst_ = h; }
 
   // At most `kap` courses of the pair may go.
   void kapazitaet(int paar, int kap) { kap_[z(paar)] = kap; }
@@ -89,6 +99,7 @@ class Zeugensuche {
       for (int b = 0; b < 2; ++b) rang_[z(b)][t + 1] = rang_[z(b)][t] + (b == a ? 1 : 0);
       praefix_[z(a)].push_back(praefix_[z(a)].back() + kurse_[t].kurs->kurs_punkte);
     }
+    grenzen_vorbereiten();
     // The courses no X takes stay in the list whatever X is.
     bleibt_ = zaehl;
     for (const auto& e : kurse_) bleibt_.weg(*e.kurs);
@@ -106,7 +117,7 @@ class Zeugensuche {
   // Decides the courses from position t on; `kosten` are the points of X so far.
   bool zeuge(std::size_t t, std::int64_t kosten) {
     if (++schritte_ > budget_) return !beste_suchen_;
-    std::int64_t rest = 0;
+    std::array<std::int64_t, 2> noch{};
     for (int a = 0; a < 2; ++a) {
       const int fehlt = soll_[z(a)] - hat_[z(a)];
       if (fehlt == 0) continue;
@@ -114,11 +125,16 @@ class Zeugensuche {
       if (kapazitaet_[z(a)] < fehlt) return false;
       const int r = rang_[z(a)][t];
       if (z(r + fehlt) >= praefix_[z(a)].size()) return false;
-      const std::int64_t noch = praefix_[z(a)][z(r + fehlt)] - praefix_[z(a)][z(r)];
       // The courses still to go take at least the cheapest `fehlt` points of the kind with them.
+      noch[z(a)] = praefix_[z(a)][z(r + fehlt)] - praefix_[z(a)][z(r)];
+    }
+    if (!grenzen_einrechnen(t, noch)) return false;
+    std::int64_t rest = 0;
+    for (int a = 0; a < 2; ++a) {
+      if (soll_[z(a)] == hat_[z(a)]) continue;
       const tFachArt art = a == 0 ? tFachArt::sGK : tFachArt::sLK;
-      if (zaehl_->punkte_fachart(art) - noch < mindestpunkte_[z(a)]) return false;
-      rest += noch;
+      if (zaehl_->punkte_fachart(art) - noch[z(a)] < mindestpunkte_[z(a)]) return false;
+      rest += noch[z(a)];
     }
     if (kosten + rest >= grenze_) return false;
     if (hat_ == soll_) {
@@ -139,6 +155,7 @@ class Zeugensuche {
     bool gefunden = false;
     if (hat_[z(a)] < soll_[z(a)] && weg_[z(p)] < kap_[z(p)]) {
       zaehl_->weg(c);
+      grenzen_zaehlen(t, -1);
       // The minimum rules ask for "at least": once broken, no larger X repairs them.
       if (!regeln_->mindest_unzulaessig(*zaehl_)) {
         ++hat_[z(a)];
@@ -149,6 +166,7 @@ class Zeugensuche {
         --hat_[z(a)];
         --weg_[z(p)];
       }
+      grenzen_zaehlen(t, 1);
       zaehl_->hinzu(c);
     }
     if (!gefunden) {
@@ -166,6 +184,105 @@ class Zeugensuche {
     return gefunden;
   }
 
+  // An upper limit (S, L) that the list exceeds at the start of a question (X only takes courses
+  // away, so the others stay met), and per kind which courses from each position on are in S and the
+  // points of the kind's courses in S and out of it, each cheapest first.
+  struct Grenze {
+    int ueber = 0;  // courses of S in the list beyond L, as X so far leaves it
+    std::array<std::vector<int>, 2> rang_in;               // per position: the kind's courses of S before it
+    std::array<std::vector<std::int64_t>, 2> praefix_in;   // points of the kind's first courses in S
+    std::array<std::vector<std::int64_t>, 2> praefix_aus;  // ... and out of S
+  };
+  static constexpr std::size_t meiste_grenzen = 32;  // limits tracked per question, one bit each
+
+  void grenzen_vorbereiten() {
+    std::size_t n = 0;
+    grenzen_an_.assign(kurse_.size(), 0);
+    for (const auto& h : hoechst_) {
+      int ueber = -h.hoechstens;
+      for (const tFach f : h.faecher) ueber += zaehl_->fach(f);
+      if (ueber <= 0 || n == meiste_grenzen) continue;
+      if (grenzen_.size() <= n) grenzen_.emplace_back();
+      Grenze& l = grenzen_[n];
+      l.ueber = ueber;
+      for (int a = 0; a < 2; ++a) {
+        l.rang_in[z(a)].assign(kurse_.size() + 1, 0);
+        l.praefix_in[z(a)].assign(1, 0);
+        l.praefix_aus[z(a)].assign(1, 0);
+      }
+      for (std::size_t t = 0; t < kurse_.size(); ++t) {
+        const int a = art_[z(kurse_[t].paar)];
+        const bool in = ist_element(kurse_[t].kurs->kurs_fach, h.faecher);
+        for (int b = 0; b < 2; ++b) l.rang_in[z(b)][t + 1] = l.rang_in[z(b)][t] + (b == a && in ? 1 : 0);
+        auto& praefix = in ? l.praefix_in[z(a)] : l.praefix_aus[z(a)];
+        praefix.push_back(praefix.back() + kurse_[t].kurs->kurs_punkte);
+        if (in) grenzen_an_[t] |= std::uint32_t{1} << n;
+      }
+      ++n;
+    }
+    aktive_grenzen_ = n;
+  }
+
+  // The course at position t leaves the list (d = -1) or comes back (d = 1).
+  void grenzen_zaehlen(std::size_t t, int d) {
+    for (std::uint32_t bits = grenzen_an_[t]; bits != 0; bits &= bits - 1) {
+      grenzen_[z(std::countr_zero(bits))].ueber += d;
+    }
+  }
+
+  // Raises `noch`, the least points of the courses that X still takes per kind, by the upper limits;
+  // false when no X from position t on can meet them. X leaves P without X (`zaehl_` less the
+  // courses still to go), so for each limit (S, L) the courses still to go hold at least
+  // m = n_S(zaehl_) - L courses of S, at most `fehlt` of a kind and only its courses of S from t
+  // on; a kind must so give at least j = m less what the other kind can give. Of a kind, the
+  // cheapest `fehlt` courses holding i courses of S cost f(i) = (cheapest i of S) + (cheapest
+  // fehlt - i out of S); both lists ascend, so f is convex, and its least value is `noch` (the
+  // cheapest `fehlt` of the kind, whatever they hold). Where f does not fall from j on, its least
+  // value from j on is f(j); where it falls, its least value lies beyond j and is `noch`. The
+  // capacities of the pairs only add to that.
+  bool grenzen_einrechnen(std::size_t t, std::array<std::int64_t, 2>& noch) const {
+    for (std::size_t i = 0; i < aktive_grenzen_; ++i) {
+      const Grenze& l = grenzen_[i];
+      const int m = l.ueber;
+      if (m <= 0) continue;
+      std::array<int, 2> moeglich{};  // courses of S the kind can still give
+      for (int a = 0; a < 2; ++a) {
+        const int in_rest = l.rang_in[z(a)].back() - l.rang_in[z(a)][t];
+        moeglich[z(a)] = std::min(soll_[z(a)] - hat_[z(a)], in_rest);
+      }
+      if (moeglich[0] + moeglich[1] < m) return false;
+      for (int a = 0; a < 2; ++a) {
+        const int j = m - moeglich[z(1 - a)];
+        if (j > 0) noch[z(a)] = std::max(noch[z(a)], billigste_ab(l, a, t, j, noch[z(a)]));
+      }
+    }
+    return true;
+  }
+
+  // The least f(i) for i >= j (above), j at most the kind's courses of S from t on and at most
+  // `fehlt`; `noch` is f's least value.
+  std::int64_t billigste_ab(const Grenze& l, int a, std::size_t t, int j, std::int64_t noch) const {
+    const int fehlt = soll_[z(a)] - hat_[z(a)];
+    const auto& pin = l.praefix_in[z(a)];
+    const auto& paus = l.praefix_aus[z(a)];
+    const int ri = l.rang_in[z(a)][t];
+    const int ra = rang_[z(a)][t] - ri;
+    const int aus_rest = static_cast<int>(paus.size()) - 1 - ra;
+    // Fewer than fehlt - j courses out of S: f(j) is not defined, and f's least value lies beyond.
+    if (fehlt - j > aus_rest) return noch;
+    const int in_rest = static_cast<int>(pin.size()) - 1 - ri;
+    if (j < std::min(fehlt, in_rest)) {
+      const std::int64_t naechster_in = pin[z(ri + j + 1)] - pin[z(ri + j)];
+      const std::int64_t letzter_aus = paus[z(ra + fehlt - j)] - paus[z(ra + fehlt - j - 1)];
+      if (naechster_in < letzter_aus) return noch;  // f falls after j
+    }
+    return pin[z(ri + j)] - pin[z(ri)] + paus[z(ra + fehlt - j)] - paus[z(ra)];
+  }
+
+  FachHoechstzahlen hoechst_;
+  std::vector<Grenze> grenzen_;          // the first `aktive_grenzen_` serve the question
+  std::size_t aktive_grenzen_ = 0;
+  std::vector<std::uint32_t> grenzen_an_;  // per position: the limits whose subjects hold the course
   const R* regeln_ = nullptr;
   KursZaehlung* zaehl_ = nullptr;
   KursZaehlung bleibt_;  // the list less the courses that X may still take
