@@ -85,6 +85,15 @@ std::int64_t billigstes_x(const Frage& f) {
   return bester;
 }
 
+// The question's removable courses, one per pair, so that the capacities play no part.
+void einrichten(Zeugensuche<NurGrenzen>& suche, const Frage& f) {
+  suche.neu(f.entfernbar, f.entfernbar);
+  for (std::size_t i = 0; i < f.entfernbar; ++i) {
+    suche.kapazitaet(static_cast<int>(i), 1);
+    suche.dazu(f.kurse[i], static_cast<int>(i), f.art[i]);
+  }
+}
+
 TEST(Zeugensuche, FindetDasBilligsteXUnterDenObergrenzen) {
   int mit_x = 0;
   int gekuerzt = 0;  // questions where a limit makes X take courses beyond the cheapest
@@ -92,13 +101,8 @@ TEST(Zeugensuche, FindetDasBilligsteXUnterDenObergrenzen) {
     const Frage f = frage(saat);
     const std::string fall = "seed " + std::to_string(saat);
     Zeugensuche<NurGrenzen> suche;
-    suche.neu(f.entfernbar, f.entfernbar);
+    einrichten(suche, f);
     suche.hoechstens(f.regeln.grenzen);
-    for (std::size_t i = 0; i < f.entfernbar; ++i) {
-      const int paar = static_cast<int>(i);  // one course per pair: the capacities play no part
-      suche.kapazitaet(paar, 1);
-      suche.dazu(f.kurse[i], paar, f.art[i]);
-    }
     KursZaehlung zaehl = zaehlung(f.kurse);
     const std::int64_t erwartet = billigstes_x(f);
     constexpr long reichlich = 1L << 30;
@@ -110,11 +114,7 @@ TEST(Zeugensuche, FindetDasBilligsteXUnterDenObergrenzen) {
     NurGrenzen ohne = f.regeln;
     ohne.grenzen.clear();
     Zeugensuche<NurGrenzen> frei;
-    frei.neu(f.entfernbar, f.entfernbar);
-    for (std::size_t i = 0; i < f.entfernbar; ++i) {
-      frei.kapazitaet(static_cast<int>(i), 1);
-      frei.dazu(f.kurse[i], static_cast<int>(i), f.art[i]);
-    }
+    einrichten(frei, f);
     if (frei.billigster(ohne, zaehl, f.soll, reichlich, reichlich) < erwartet) ++gekuerzt;
   }
   EXPECT_GT(mit_x, 1000);
