@@ -5,8 +5,9 @@
 // the courses cheapest first, leaving one out before keeping it, and gives up after a number of
 // steps, answering then that such an X may exist (so that, as a bound, it never cuts wrongly).
 // Before each step it prices the courses still to go: the cheapest of each kind, or, where an upper
-// limit of a set of subjects is exceeded, the cheapest that hold enough courses of that set; with
-// many courses of one price that alone ends most of the questions.
+// limit of a set of subjects is exceeded and that raises the price at the start of the question, the
+// cheapest that hold enough courses of that set; with many courses over such a limit, that alone
+// ends most questions.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -100,6 +101,7 @@ class Zeugensuche {
       praefix_[z(a)].push_back(praefix_[z(a)].back() + kurse_[t].kurs->kurs_punkte);
     }
     grenzen_vorbereiten();
+    if (!grenzen_lohnen()) return false;
     // The courses no X takes stay in the list whatever X is.
     bleibt_ = zaehl;
     for (const auto& e : kurse_) bleibt_.weg(*e.kurs);
@@ -197,6 +199,8 @@ class Zeugensuche {
 
   void grenzen_vorbereiten() {
     std::size_t n = 0;
+    aktive_grenzen_ = 0;
+    if (hoechst_.empty()) return;
     grenzen_an_.assign(kurse_.size(), 0);
     for (const auto& h : hoechst_) {
       int ueber = -h.hoechstens;
@@ -223,8 +227,24 @@ class Zeugensuche {
     aktive_grenzen_ = n;
   }
 
+  // Whether the limits can still be met from the start on (false: no X); where they raise no price
+  // there, the question goes without them, as its steps then rarely gain from them.
+  bool grenzen_lohnen() {
+    if (aktive_grenzen_ == 0) return true;
+    std::array<std::int64_t, 2> noch{};
+    for (int a = 0; a < 2; ++a) {
+      if (z(soll_[z(a)]) >= praefix_[z(a)].size()) return true;  // the first step answers
+      noch[z(a)] = praefix_[z(a)][z(soll_[z(a)])];
+    }
+    auto gehoben = noch;
+    if (!grenzen_einrechnen(0, gehoben)) return false;
+    if (gehoben == noch) aktive_grenzen_ = 0;
+    return true;
+  }
+
   // The course at position t leaves the list (d = -1) or comes back (d = 1).
   void grenzen_zaehlen(std::size_t t, int d) {
+    if (aktive_grenzen_ == 0) return;
     for (std::uint32_t bits = grenzen_an_[t]; bits != 0; bits &= bits - 1) {
       grenzen_[z(std::countr_zero(bits))].ueber += d;
     }
