@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,6 +195,9 @@ const Fall faelle[] = {
     {"GrossePunkte", grosse_punkte, arbeit, 2},
     {"Grenzschueler", grenzschueler, arbeit_viele, 0.4, keine_kleine},
 };
+
+// Shows a case by its name where the test runner prints its parameter.
+void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.name; }
 
 class Vergleich : public testing::TestWithParam<Fall> {};
 
