@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ struct Ausgangslage {
   bool schlicht_gemacht; // whether the plain walk was made at all
 };
 
+// Shows a case by its numbers where the test runner prints its parameter or names the test.
+void PrintTo(const Ausgangslage& f, std::ostream* os) {
+  *os << "kurz_" << f.kurz << "_schlicht_" << f.schlicht << "_aufgeben_" << f.aufgeben;
+}
+
 class Abwechselnd : public testing::TestWithParam<Ausgangslage> {};
 
 TEST_P(Abwechselnd, DerErsteAmZielAntwortet) {
@@ -91,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Ausgangslage{2'000, 1'000'000, 0, 1, true},     // the shortcut walk in a later while
                     Ausgangslage{20'000, 1'000'000, 0, 1, true},
                     Ausgangslage{5'000, 1'000'000, 50, 1, true},    // the plain walk gives up
-                    Ausgangslage{5'000, 1'000'000, 1'000, 1, true}));
+                    Ausgangslage{5'000, 1'000'000, 1'000, 1, true}),
+    [](const testing::TestParamInfo<Ausgangslage>& info) { return testing::PrintToString(info.param); });
 
 TEST(Frist, OhneEndeLiestKeineUhr) {
   Frist f;
