@@ -21,7 +21,8 @@
 // positive points, but its table grows as 2^m with a pair's m candidates, so it gives up at a
 // memory budget. No walk is the fastest on every record, so where the shortcut walk outlasts its
 // first 50 ms, the two walk in turn (wechsel.hpp) and the first to finish answers: the whole then
-// takes less than 1.5 times the plain walk's own time plus 50 ms.
+// takes less than 1.5 times the plain walk's own time plus 50 ms, and less than three times the
+// shortcut walk's.
 #include <algorithm>
 #include <cstdint>
 #include <memory>

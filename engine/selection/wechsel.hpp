@@ -1,17 +1,17 @@
 #pragma once
 // Two exact walks of one search in turn. Both find the same selection, but which one is faster
-// depends on the record in ways that cannot be told beforehand; so each walks for a while, the
-// whiles doubling, and the first to finish gives the answer.
+// depends on the record in ways that cannot be told beforehand; so each walks for a while in turn,
+// and the first to finish gives the answer.
 //
 // The shortcut walk goes first, alone for `erster_gang`, which all but hostile records never
-// outlast. Then, round by round, the plain walk walks for twice as long as the shortcut walk, the
-// plain walk first, and the whiles double each round, from `gang`. If the plain walk finishes in
-// round k, it has walked more than 2 g (2^(k-1) - 1) before that round, and the shortcut walk
-// g (2^(k-1) - 1) after its first while (g = `gang`), so the whole takes less than 1.5 times the
-// plain walk's own time plus `erster_gang`. If the shortcut walk finishes first, the plain walk
-// has walked less than four times as long as it after its first while. A walk that gives up (the
-// plain walk at its memory budget) leaves the other to walk on alone.
-#include <algorithm>
+// outlast. Then, round by round, the plain walk walks for 2 g and the shortcut walk for g
+// (g = `gang`), the plain walk first. If the plain walk finishes in round k, it has walked more
+// than 2 g (k - 1) before that round, and the shortcut walk g (k - 1) after its first while, so the
+// whole takes less than 1.5 times the plain walk's own time plus `erster_gang`. If the shortcut walk
+// finishes in round k after walking s beyond its first while, s > g (k - 1), the plain walk has
+// walked 2 g k < 2 (s + g): the whole stays under three times the shortcut walk's own time. Whiles
+// that doubled would let the plain walk's last one overshoot that by as much again. A walk that
+// gives up (the plain walk at its memory budget) leaves the other to walk on alone.
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -103,16 +103,15 @@ inline std::vector<tKurs> zu_ende(Weg& weg, Uhr* uhr = nullptr) {
 // shortcut walk has outlasted its first while.
 template <class Machen>
 std::vector<tKurs> abwechselnd(Uhr& uhr, Weg& kurz, Machen schlicht_machen) {
-  constexpr std::int64_t laengster_gang = std::numeric_limits<std::int64_t>::max() / 4;
   Frist erste(uhr, erster_gang);
   if (kurz.weiter(erste) == Ausgang::fertig) return kurz.auswahl();
   const auto schlicht = schlicht_machen();
-  for (std::int64_t g = gang;; g = std::min(2 * g, laengster_gang)) {
-    Frist lang(uhr, 2 * g);
+  for (;;) {
+    Frist lang(uhr, 2 * gang);
     const Ausgang a = schlicht->weiter(lang);
     if (a == Ausgang::fertig) return schlicht->auswahl();
     if (a == Ausgang::aufgegeben) return zu_ende(kurz, &uhr);
-    Frist kurz_gang(uhr, g);
+    Frist kurz_gang(uhr, gang);
     if (kurz.weiter(kurz_gang) == Ausgang::fertig) return kurz.auswahl();
   }
 }

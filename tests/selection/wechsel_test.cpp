@@ -85,6 +85,9 @@ TEST_P(Abwechselnd, DerErsteAmZielAntwortet) {
     // The plain walk had twice the shortcut walk's whiles after the first: the whole stays under
     // 1.5 times its own steps plus the first while (800 steps of this clock).
     EXPECT_LT(kurz_gemacht + schlicht_gemacht, 1.5 * static_cast<double>(schlicht_gemacht) + 800 + 16);
+  } else {
+    // The plain walk's whiles do not grow, so it cannot overshoot the shortcut walk's last one.
+    EXPECT_LT(kurz_gemacht + schlicht_gemacht, 3 * kurz_gemacht);
   }
 }
 
@@ -96,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ausgangslage{1'000'000, 50'000, 0, 2, true},
                     Ausgangslage{2'000, 1'000'000, 0, 1, true},     // the shortcut walk in a later while
                     Ausgangslage{20'000, 1'000'000, 0, 1, true},
+                    Ausgangslage{200'000, 1'000'000, 0, 1, true},
                     Ausgangslage{5'000, 1'000'000, 50, 1, true},    // the plain walk gives up
                     Ausgangslage{5'000, 1'000'000, 1'000, 1, true}),
     [](const testing::TestParamInfo<Ausgangslage>& info) { return testing::PrintToString(info.param); });
