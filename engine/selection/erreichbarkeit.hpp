@@ -23,7 +23,7 @@ class Erreichbarkeit {
       : s_(s),
         paare_der_art_(paare_der_art),
         zeugen_faktor_(viele_kandidaten ? zeugen_faktor_viele : 1),
-        zeugen_guthaben_(50000 * zeugen_faktor_ * zeugen_faktor_) {
+        zeugen_guthaben_(zeugen_start * zeugen_faktor_) {
     zeugen_.punkte_mindestens(mindest.punkte);
     // The look-ahead of the upper limits is dearer per step; it pays where a frame's subtree is vast.
     if (viele_kandidaten) zeugen_.hoechstens(hoechst);
@@ -63,6 +63,7 @@ class Erreichbarkeit {
   static constexpr long zeugen_wurzel = 100000;
   static constexpr long zeugen_flach = 10000;  // frames down to depth 4
   static constexpr long zeugen_tief = 1000;
+  static constexpr long zeugen_start = 50 * zeugen_tief;
   // With many candidates a frame's subtree is vast and a proof saves far more than it costs; small
   // records keep the small budgets, which a proof there rarely repays.
   static constexpr long zeugen_faktor_viele = 20;
@@ -88,7 +89,9 @@ class Erreichbarkeit {
   const std::array<std::vector<int>, 2>& paare_der_art_;
   Zeugensuche<R> zeugen_;
   long zeugen_faktor_;
-  // Steps the witness search may still spend below the root: room for as many proofs, each as dear.
+  // Steps the witness search may still spend below the root: at the start room for as many deep
+  // questions whatever the number of candidates (each as dear as its budget), then what its proofs
+  // saved. A record whose proofs never pay thus loses a bounded number of questions, not a second.
   long zeugen_guthaben_;
   bool wurzel_bewiesen_ = false;  // an admissible leaf worth more than the start value is known
 };
