@@ -89,7 +89,7 @@ class Erreichbarkeit {
   const std::array<std::vector<int>, 2>& paare_der_art_;
   Zeugensuche<R> zeugen_;
   long zeugen_faktor_;
-  // Steps the witness search may still spend below the root: at the start room for as many deep
+  // Steps the witness search may still spend below the root: at the start room for 50 deep
   // questions whatever the number of candidates (each as dear as its budget), then what its proofs
   // saved. A record whose proofs never pay thus loses a bounded number of questions, not a second.
   long zeugen_guthaben_;

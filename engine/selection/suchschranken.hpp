@@ -67,7 +67,7 @@ class Suchschranken {
         schaetzung_(s, paare_der_art_, mindest_, billigste_hier_, regeln_) {
     if constexpr (mit_mindestzahlen) {
       if (wann == Regelschranken::nie) {
-        bloecke_.emplace(mindest_, s.k.paare());
+        regeln_einschalten(false);
       } else if (wann == Regelschranken::immer || s.k.anzahl() > viele_kandidaten) {
         // Small records mostly have small trees, which the bounds that see the rules do not repay; a
         // walk that has opened many frames switches them on all the same (knoten_urteil).
@@ -230,6 +230,7 @@ class Suchschranken {
 
  private:
   static constexpr bool mit_mindestzahlen = requires(const R& r) { r.mindestzahlen(); };  // the rules give least counts per subject
+  static constexpr bool mit_hoechstzahlen = requires(const R& r) { r.hoechstzahlen(); };  // ... and greatest counts
   static constexpr int viele_kandidaten = 64;
   static constexpr std::uint64_t viele_ebenen = 1000;  // frames opened: the tree is not small after all
   static constexpr std::size_t kleine_regeltafel = 1024;  // the FHR's: 12 x 5 x 8 entries
@@ -246,7 +247,7 @@ class Suchschranken {
 
   // The upper limits as greatest counts of sets of subjects, where the rules give them.
   static FachHoechstzahlen hoechstzahlen([[maybe_unused]] const R& regeln) {
-    if constexpr (requires { regeln.hoechstzahlen(); }) {
+    if constexpr (mit_hoechstzahlen) {
       return regeln.hoechstzahlen();
     } else {
       return {};
