@@ -18,7 +18,7 @@
 
 namespace oberstufe::messen {
 
-using Auswahl = std::vector<tKurs> (*)(const tSchueler&, Schranken, Verfahren);
+using Auswahl = std::vector<tKurs> (*)(const tSchueler&, Schranken, Verfahren, auswahl_detail::Uhr*, bool*);
 
 struct Schritt {
   const char* name;
@@ -26,10 +26,14 @@ struct Schritt {
 };
 
 inline constexpr Schritt schritte[] = {
-    {"bVorNote", [](const tSchueler& s, Schranken m, Verfahren v) { return vornote_auswahl(s, m, v); }},
-    {"bFHR12_2", [](const tSchueler& s, Schranken m, Verfahren v) { return fhr_auswahl(tSemester::s12_2, s, m, v); }},
-    {"bFHR13_1", [](const tSchueler& s, Schranken m, Verfahren v) { return fhr_auswahl(tSemester::s13_1, s, m, v); }},
-    {"bFHR13_2", [](const tSchueler& s, Schranken m, Verfahren v) { return fhr_auswahl(tSemester::s13_2, s, m, v); }},
+    {"bVorNote", [](const tSchueler& s, Schranken m, Verfahren v, auswahl_detail::Uhr* u,
+                    bool* a) { return vornote_auswahl(s, m, v, u, a); }},
+    {"bFHR12_2", [](const tSchueler& s, Schranken m, Verfahren v, auswahl_detail::Uhr* u,
+                    bool* a) { return fhr_auswahl(tSemester::s12_2, s, m, v, u, a); }},
+    {"bFHR13_1", [](const tSchueler& s, Schranken m, Verfahren v, auswahl_detail::Uhr* u,
+                    bool* a) { return fhr_auswahl(tSemester::s13_1, s, m, v, u, a); }},
+    {"bFHR13_2", [](const tSchueler& s, Schranken m, Verfahren v, auswahl_detail::Uhr* u,
+                    bool* a) { return fhr_auswahl(tSemester::s13_2, s, m, v, u, a); }},
 };
 
 inline double sekunden_seit(std::chrono::steady_clock::time_point t0) {
@@ -40,7 +44,7 @@ inline double sekunden_seit(std::chrono::steady_clock::time_point t0) {
 inline double ein_lauf(Schritt schritt, const tSchueler& s, Schranken schranken,
                        Verfahren verfahren = Verfahren::automatisch) {
   const auto t0 = std::chrono::steady_clock::now();
-  auto auswahl = schritt.auswahl(s, schranken, verfahren);
+  auto auswahl = schritt.auswahl(s, schranken, verfahren, nullptr, nullptr);
   benchmark::DoNotOptimize(auswahl);
   return sekunden_seit(t0);
 }
@@ -60,31 +64,60 @@ struct Messung {
   double zusatz_mb = 0;  // the peak resident size above the size at the start
 };
 
-// Runs the function in a child process with a time limit.
-template <class F>
-Messung mit_zeitgrenze(F&& f, double grenze) {
+// Runs `lauf` in a child process, up to `laeufe` times while the runs fit into `grenze` seconds, and
+// returns the result of each run that came back within `grenze` (none when the first did not). A
+// result is trivially copyable and holds the run's `sekunden`.
+template <class T, class F>
+std::vector<T> im_kind(F&& lauf, double grenze, int laeufe) {
+  std::vector<T> ergebnisse;
   int rohr[2];
-  if (pipe(rohr) != 0) return {};
+  if (pipe(rohr) != 0) return ergebnisse;
+  const auto t0 = std::chrono::steady_clock::now();
   const pid_t kind = fork();
-  if (kind < 0) return {};
+  if (kind < 0) {
+    close(rohr[0]);
+    close(rohr[1]);
+    return ergebnisse;
+  }
   if (kind == 0) {
     close(rohr[0]);
-    const double vorher = speicher_mb("VmRSS:");
-    Messung m;
-    m.sekunden = f();
-    m.zusatz_mb = speicher_mb("VmHWM:") - vorher;
-    const ssize_t geschrieben = write(rohr[1], &m, sizeof m);
-    _exit(geschrieben == sizeof m ? 0 : 1);
+    double zusammen = 0;
+    for (int i = 0; i < laeufe; ++i) {
+      const T t = lauf();
+      if (write(rohr[1], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) _exit(1);
+      zusammen += t.sekunden;
+      if (zusammen + t.sekunden > grenze) break;  // one more would likely not fit
+    }
+    _exit(0);
   }
   close(rohr[1]);
-  pollfd p{rohr[0], POLLIN, 0};
-  Messung m;
-  if (poll(&p, 1, static_cast<int>(grenze * 1000)) <= 0 || read(rohr[0], &m, sizeof m) != sizeof m) m = Messung{};
-  if (m.sekunden < 0) kill(kind, SIGKILL);
+  while (static_cast<int>(ergebnisse.size()) < laeufe) {
+    const double rest = grenze - sekunden_seit(t0);
+    pollfd p{rohr[0], POLLIN, 0};
+    if (rest <= 0 || poll(&p, 1, static_cast<int>(rest * 1000) + 1) <= 0) break;
+    T t;
+    if (read(rohr[0], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) break;
+    ergebnisse.push_back(t);
+  }
+  kill(kind, SIGKILL);
   waitpid(kind, nullptr, 0);
   close(rohr[0]);
-  return m;
+  return ergebnisse;
 }
 
+// Runs the function once in a child process with a time limit.
+template <class F>
+Messung mit_zeitgrenze(F&& f, double grenze) {
+  const auto m = im_kind<Messung>(
+      [&] {
+        const double vorher = speicher_mb("VmRSS:");
+        Messung m;
+        m.sekunden = f();
+        m.zusatz_mb = speicher_mb("VmHWM:") - vorher;
+        return m;
+      },
+      grenze, 1);
+  return m.empty() ? Messung{} : m.front();
+}
 
 }  // namespace oberstufe::messen

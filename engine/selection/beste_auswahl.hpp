@@ -22,7 +22,8 @@
 // memory budget. No walk is the fastest on every record, so where the shortcut walk outlasts its
 // first 50 ms, the two walk in turn (wechsel.hpp) and the first to finish answers: the whole then
 // takes less than 1.5 times the plain walk's own time plus 50 ms, and less than three times the
-// shortcut walk's.
+// shortcut walk's, up to what the clock does not see: the longest stretch between two of its
+// readings, by which each while may run on, and the work before the first while.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -112,10 +113,12 @@ std::unique_ptr<Weg> kurzer_weg(const Kandidaten& k, bool positiv, const R& rege
 // none: candidates that break a minimum rule, courses outside every group that break an upper
 // limit, or a search that finds no admissible selection worth more than 0. The candidates have
 // points above 0. The walks take their whiles from `uhr` where one is given (the tests' own clock).
+// With Verfahren::schlicht, `schlicht_aufgegeben` learns whether the plain walk gave up at its memory
+// budget, so that the shortcut walk answered (for the benchmark, which has no plain time then).
 template <AuswahlRegeln R>
 std::vector<tKurs> beste_auswahl(const std::vector<tKurs>& kandidaten, const R& regeln, const AuswahlMass& mass,
                                  Schranken schranken = Schranken::alle, Verfahren verfahren = Verfahren::automatisch,
-                                 auswahl_detail::Uhr* uhr = nullptr) {
+                                 auswahl_detail::Uhr* uhr = nullptr, bool* schlicht_aufgegeben = nullptr) {
   using namespace auswahl_detail;
   const Kandidaten k(kandidaten, mass.kurse);
   // The bounds add points like whole numbers and rely on positive points.
@@ -125,6 +128,7 @@ std::vector<tKurs> beste_auswahl(const std::vector<tKurs>& kandidaten, const R& 
   if (verfahren == Verfahren::schlicht && positiv) {
     const auto weg = schlicht();
     if (zu_ende_gehen(*weg, uhr) == Ausgang::fertig) return weg->auswahl();
+    if (schlicht_aufgegeben != nullptr) *schlicht_aufgegeben = true;
   }
   const auto kurz = kurzer_weg(k, positiv, regeln, mass, schranken, verfahren);
   if (verfahren != Verfahren::automatisch || !positiv) return zu_ende(*kurz, uhr);

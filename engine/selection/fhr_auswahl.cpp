@@ -27,10 +27,11 @@ std::vector<tKurs> fhr_eingabekurse(const tSchueler& s, tSemester halbjahr) {
 }
 
 std::vector<tKurs> fhr_auswahl(tSemester halbjahr, const tSchueler& s, Schranken schranken, Verfahren verfahren,
-                               auswahl_detail::Uhr* uhr) {
+                               auswahl_detail::Uhr* uhr, bool* schlicht_aufgegeben) {
   if (!voriges_semester(halbjahr)) return {};
   const FhrAuswahlRegeln regeln{FhrRegeln(s)};
-  return beste_auswahl(menge(fhr_eingabekurse(s, halbjahr)), regeln, fhr_mass, schranken, verfahren, uhr);
+  return beste_auswahl(menge(fhr_eingabekurse(s, halbjahr)), regeln, fhr_mass, schranken, verfahren, uhr,
+                       schlicht_aufgegeben);
 }
 
 }  // namespace oberstufe

@@ -16,6 +16,7 @@ std::vector<tKurs> fhr_eingabekurse(const tSchueler& s, tSemester halbjahr);
 // The best admissible selection for the half-year, as a course set; empty when there is none
 // (also for a half-year without a predecessor).
 std::vector<tKurs> fhr_auswahl(tSemester halbjahr, const tSchueler& s, Schranken schranken = Schranken::alle,
-                               Verfahren verfahren = Verfahren::automatisch, auswahl_detail::Uhr* uhr = nullptr);
+                               Verfahren verfahren = Verfahren::automatisch, auswahl_detail::Uhr* uhr = nullptr,
+                               bool* schlicht_aufgegeben = nullptr);
 
 }  // namespace oberstufe

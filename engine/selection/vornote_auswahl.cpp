@@ -17,9 +17,11 @@ struct VornoteAuswahlRegeln {
 
 }  // namespace
 
-std::vector<tKurs> vornote_auswahl(const tSchueler& s, Schranken schranken, Verfahren verfahren, auswahl_detail::Uhr* uhr) {
+std::vector<tKurs> vornote_auswahl(const tSchueler& s, Schranken schranken, Verfahren verfahren, auswahl_detail::Uhr* uhr,
+                                   bool* schlicht_aufgegeben) {
   const VornoteAuswahlRegeln regeln{VornoteRegeln(s)};
-  return beste_auswahl(qualikurse(s, s.schueler_wahlen), regeln, vornote_mass, schranken, verfahren, uhr);
+  return beste_auswahl(qualikurse(s, s.schueler_wahlen), regeln, vornote_mass, schranken, verfahren, uhr,
+                       schlicht_aufgegeben);
 }
 
 }  // namespace oberstufe

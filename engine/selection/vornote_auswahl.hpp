@@ -12,6 +12,7 @@ inline constexpr AuswahlMass vornote_mass{32, 24, 8, 4, 2};
 
 // The best admissible selection from the student's candidate courses, as a course set; empty when there is none.
 std::vector<tKurs> vornote_auswahl(const tSchueler& s, Schranken schranken = Schranken::alle,
-                                   Verfahren verfahren = Verfahren::automatisch, auswahl_detail::Uhr* uhr = nullptr);
+                                   Verfahren verfahren = Verfahren::automatisch, auswahl_detail::Uhr* uhr = nullptr,
+                                   bool* schlicht_aufgegeben = nullptr);
 
 }  // namespace oberstufe

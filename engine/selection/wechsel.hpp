@@ -7,11 +7,19 @@
 // outlast. Then, round by round, the plain walk walks for 2 g and the shortcut walk for g
 // (g = `gang`), the plain walk first. If the plain walk finishes in round k, it has walked more
 // than 2 g (k - 1) before that round, and the shortcut walk g (k - 1) after its first while, so the
-// whole takes less than 1.5 times the plain walk's own time plus `erster_gang`. If the shortcut walk
-// finishes in round k after walking s beyond its first while, s > g (k - 1), the plain walk has
-// walked 2 g k < 2 (s + g): the whole stays under three times the shortcut walk's own time. Whiles
-// that doubled would let the plain walk's last one overshoot that by as much again. A walk that
-// gives up (the plain walk at its memory budget) leaves the other to walk on alone.
+// whole takes less than 1.5 times the plain walk's own time T plus `erster_gang`. If the shortcut
+// walk finishes in round k after walking s beyond its first while, s > g (k - 1), the plain walk has
+// walked 2 g k < 2 (s + g): the whole stays under three times the shortcut walk's own time S.
+// Whiles that doubled would let the plain walk's last one overshoot that by as much again. A walk
+// that gives up (the plain walk at its memory budget) leaves the other to walk on alone.
+//
+// Both bounds hold up to what the clock does not see. A while ends at the first reading at or past
+// its end, and the clock is read every few asks whatever a step costs (a step may hold a witness
+// question or copy a list; the plain walk is made between two readings), so each while, and each
+// switch between the walks, may run on by up to d, the longest stretch between two readings. With
+// k rounds that adds less than 3 d k, which makes the bounds 1.5 T (1 + d / g) + `erster_gang` + 2 d
+// and 3 S (1 + d / g) + 3 d. The work before the first reading, p (the candidates, the groups, the
+// shortcut walk's start), comes on top of both. The benchmark GegenSchlicht reports d and p.
 #include <chrono>
 #include <cstdint>
 #include <limits>
