@@ -61,6 +61,31 @@ TEST(Standardordnung, ListsCompareElementwiseWithPrefixFirst) {
   EXPECT_TRUE(ist_element(2, std::vector<int>{2, 2}));
 }
 
+// The sort key decides before the course list: the lower average comes first even where its courses
+// sort later, and of two equal averages the larger group (the smaller key).
+TEST(Standardordnung, GroupsBySortKeyBeforeCourses) {
+  const auto gruppe = [](std::vector<tKurs> kurse) {
+    tKursGruppe g;
+    for (const auto& k : kurse) g.kg_pkt += k.kurs_punkte;
+    g.kg_kzahl = static_cast<int>(kurse.size());
+    g.kg_schnitt = static_cast<double>(g.kg_pkt) / g.kg_kzahl;
+    g.kg_sort = g.kg_schnitt + (99 - g.kg_kzahl) / 1000000.0;
+    g.kg_kurse = std::move(kurse);
+    g.kg_fach = g.kg_kurse.front().kurs_fach;
+    return g;
+  };
+  const auto kurs = [](tFach f, tSemester h, int punkte) { return tKurs{tFachArt::sGK, 3, f, h, punkte, 1}; };
+  const auto deutsch = gruppe({kurs(tFach::f_Deutsch, tSemester::s12_1, 9)});
+  const auto mathe_schwach = gruppe({kurs(tFach::f_Mathematik, tSemester::s12_1, 5)});
+  const auto mathe_zwei = gruppe({kurs(tFach::f_Mathematik, tSemester::s12_1, 9), kurs(tFach::f_Mathematik, tSemester::s12_2, 9)});
+  ASSERT_GT(mathe_schwach.kg_kurse, deutsch.kg_kurse);
+  ASSERT_GT(mathe_zwei.kg_kurse, deutsch.kg_kurse);
+  EXPECT_LT(mathe_schwach, deutsch);
+  EXPECT_LT(mathe_zwei, deutsch);
+  EXPECT_EQ(menge(std::vector<tKursGruppe>{deutsch, mathe_zwei, mathe_schwach}),
+            (std::vector<tKursGruppe>{mathe_schwach, mathe_zwei, deutsch}));
+}
+
 TEST(Halbjahreskette, SuccessorAndPredecessor) {
   EXPECT_FALSE(naechstes_semester(tSemester::s13_2));
   EXPECT_FALSE(naechstes_semester(tSemester::s11));

@@ -1,6 +1,7 @@
 // Up to which node a course of a pair can still go in a group formed anew, against every group of
 // the pair that holds it: never earlier than a group that can be left out reaches (or the walk
-// would cut a subtree holding that group), and exactly as far as the definition's largest key.
+// would cut a subtree holding that group), and exactly as far as the largest key of a group that
+// holds it (`hoechster_schluessel`).
 #include "engine/selection/spaeteste_stellen.hpp"
 
 #include <gtest/gtest.h>

@@ -104,17 +104,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Ausgangslage{5'000, 1'000'000, 1'000, 1, true}),
     [](const testing::TestParamInfo<Ausgangslage>& info) { return testing::PrintToString(info.param); });
 
-TEST(Frist, OhneEndeLiestKeineUhr) {
+TEST(Frist, OhneEndeNieVorbei) {
   Frist f;
   for (int i = 0; i < 1000; ++i) EXPECT_FALSE(f.vorbei());
 }
 
-TEST(Frist, VorbeiNachIhrerDauer) {
-  Takt takt;
-  Frist f(takt, 3'000'000);  // three readings
-  int gefragt = 0;
-  while (!f.vorbei()) ++gefragt;
-  EXPECT_EQ(gefragt, 3 * 16 - 1);
+// A clock that stands until it is moved, and counts its readings.
+class Stehuhr final : public Uhr {
+ public:
+  std::int64_t jetzt() override {
+    ++gelesen;
+    return zeit;
+  }
+  std::int64_t zeit = 0;
+  long gelesen = 0;
+};
+
+// Before its end a deadline is never over, however often asked; once the end has come, it is over
+// within as many asks as lie between two readings of the clock, whatever that interval is.
+TEST(Frist, VorbeiInnerhalbEinesLeseabstands) {
+  Stehuhr uhr;
+  Frist f(uhr, 1'000);
+  const long vorher = uhr.gelesen;
+  long abstand = 0;
+  while (uhr.gelesen == vorher) {
+    ASSERT_FALSE(f.vorbei());
+    ASSERT_LT(++abstand, 1'000'000) << "the clock is never read";
+  }
+  for (long i = 0; i < 10 * abstand; ++i) ASSERT_FALSE(f.vorbei());
+  uhr.zeit = 1'000;
+  long gefragt = 1;
+  while (!f.vorbei()) ASSERT_LT(gefragt++, abstand) << "the end is noticed too late";
 }
 
 }  // namespace
