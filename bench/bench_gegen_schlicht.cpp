@@ -12,8 +12,10 @@
 //    state: 1.5 times the plain walk's time plus 50 ms;
 //  - where the shortcut walk alone outlasts its first while (50 ms): how often, the worst ratio of
 //    the filter to it, and the steps beyond the other bound: three times the shortcut walk's time;
-//  - what those bounds rest on: the longest stretch between two readings of the clock, and the
-//    longest work before the first reading;
+//  - what those bounds rest on: the longest stretch d between two readings of the clock, and the
+//    longest work p before the first reading; and the steps beyond each bound even with the room
+//    that the step's own d and p give it (wechsel.hpp). A walk in turn can be slower than alone
+//    (caches, the heap): its time in the bounds is its time in turn, the time measured here alone;
 //  - the filter's slowest step.
 #include <benchmark/benchmark.h>
 
@@ -126,6 +128,18 @@ Zeit messen_im_kind(Schritt schritt, const tSchueler& s, Verfahren verfahren, do
   return z;
 }
 
+constexpr double gang_s = static_cast<double>(auswahl_detail::gang) * 1e-9;
+constexpr double erster_gang_s = static_cast<double>(auswahl_detail::erster_gang) * 1e-9;
+
+// The bounds of the walks in turn, and the same with the room that the clock's stretches and the
+// work before its first reading leave.
+bool jenseits_schlicht(double f, double t) { return f > 1.5 * t + erster_gang_s; }
+bool jenseits_schlicht(double f, double t, const Lauf& l) {
+  return f > 1.5 * t * (1 + l.strecke / gang_s) + erster_gang_s + 2 * l.strecke + l.vorarbeit;
+}
+bool jenseits_kurz(double f, double k) { return f >= 3 * k; }
+bool jenseits_kurz(double f, double k, const Lauf& l) { return f >= 3 * k * (1 + l.strecke / gang_s) + 3 * l.strecke + l.vorarbeit; }
+
 // From how many seconds of the plain walk on a worst ratio is kept.
 constexpr double ab[] = {1e-3, 1e-2, 1e-1};
 
@@ -139,10 +153,12 @@ void gegen_schlicht(benchmark::State& state, Gestalt gestalt) {
   int filter_gestoppt = 0;
   int aufgegeben = 0;
   int gestoppt = 0;
-  int jenseits_schlicht = 0;
+  int ueber_schlicht = 0;
+  int ueber_schlicht_mit_raum = 0;
   int kurz_lang = 0;
   int kurz_gestoppt = 0;
-  int jenseits_kurz = 0;
+  int ueber_kurz = 0;
+  int ueber_kurz_mit_raum = 0;
   for (auto _ : state) {
     for (std::uint64_t saat = 1; saat <= gestalt.anzahl; ++saat) {
       const tSchueler s = gestalt.schueler(saat);
@@ -168,16 +184,18 @@ void gegen_schlicht(benchmark::State& state, Gestalt gestalt) {
           for (std::size_t i = 0; i < std::size(ab); ++i) {
             if (t >= ab[i]) verhaeltnis[i] = std::max(verhaeltnis[i], f / t);
           }
-          if (f > 1.5 * t + 0.05) ++jenseits_schlicht;
+          if (jenseits_schlicht(f, t)) ++ueber_schlicht;
+          if (jenseits_schlicht(f, t, filter.schnellster)) ++ueber_schlicht_mit_raum;
         }
 
         const Zeit kurz = messen_im_kind(schritt, s, Verfahren::kurz, grenze);
         if (!kurz.gemessen) {
           ++kurz_gestoppt;
-        } else if (const double k = kurz.schnellster.sekunden; k > 0.05) {
+        } else if (const double k = kurz.schnellster.sekunden; k > erster_gang_s) {
           ++kurz_lang;
           zum_kurzen = std::max(zum_kurzen, f / k);
-          if (f >= 3 * k) ++jenseits_kurz;
+          if (jenseits_kurz(f, k)) ++ueber_kurz;
+          if (jenseits_kurz(f, k, filter.schnellster)) ++ueber_kurz_mit_raum;
         }
       }
     }
@@ -190,11 +208,13 @@ void gegen_schlicht(benchmark::State& state, Gestalt gestalt) {
   state.counters["worst_ratio_from_1ms"] = verhaeltnis[0];
   state.counters["worst_ratio_from_10ms"] = verhaeltnis[1];
   state.counters["worst_ratio_from_100ms"] = verhaeltnis[2];
-  state.counters["beyond_plain_bound"] = jenseits_schlicht;
+  state.counters["beyond_plain_bound"] = ueber_schlicht;
+  state.counters["beyond_plain_bound_with_room"] = ueber_schlicht_mit_raum;
   state.counters["shortcut_over_50ms"] = kurz_lang;
   state.counters["shortcut_stopped"] = kurz_gestoppt;
   state.counters["worst_ratio_to_shortcut"] = zum_kurzen;
-  state.counters["beyond_shortcut_bound"] = jenseits_kurz;
+  state.counters["beyond_shortcut_bound"] = ueber_kurz;
+  state.counters["beyond_shortcut_bound_with_room"] = ueber_kurz_mit_raum;
   state.counters["longest_stretch_ms"] = strecke * 1e3;
   state.counters["longest_prework_ms"] = vorarbeit * 1e3;
   state.counters["slowest_ms"] = langsamster * 1e3;

@@ -19,7 +19,8 @@
 // switch between the walks, may run on by up to d, the longest stretch between two readings. With
 // k rounds that adds less than 3 d k, which makes the bounds 1.5 T (1 + d / g) + `erster_gang` + 2 d
 // and 3 S (1 + d / g) + 3 d. The work before the first reading, p (the candidates, the groups, the
-// shortcut walk's start), comes on top of both. The benchmark GegenSchlicht reports d and p.
+// shortcut walk's start), comes on top of both. T and S are each walk's time in turn, which caches
+// and the heap can make longer than alone. The benchmark GegenSchlicht reports d and p.
 #include <chrono>
 #include <cstdint>
 #include <limits>
