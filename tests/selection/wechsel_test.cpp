@@ -55,6 +55,30 @@ void PrintTo(const Ausgangslage& f, std::ostream* os) {
   *os << "kurz_" << f.kurz << "_schlicht_" << f.schlicht << "_aufgeben_" << f.aufgeben;
 }
 
+// A clock that stands until it is moved, and counts its readings.
+class Stehuhr final : public Uhr {
+ public:
+  std::int64_t jetzt() override {
+    ++gelesen;
+    return zeit;
+  }
+  std::int64_t zeit = 0;
+  long gelesen = 0;
+};
+
+// How many asks of a deadline lie between two readings of its clock (a million when it is never read).
+long leseabstand() {
+  Stehuhr uhr;
+  Frist f(uhr, 1'000);
+  const long vorher = uhr.gelesen;
+  long abstand = 0;
+  while (uhr.gelesen == vorher && abstand < 1'000'000) {
+    f.vorbei();
+    ++abstand;
+  }
+  return abstand;
+}
+
 class Abwechselnd : public testing::TestWithParam<Ausgangslage> {};
 
 TEST_P(Abwechselnd, DerErsteAmZielAntwortet) {
@@ -83,8 +107,11 @@ TEST_P(Abwechselnd, DerErsteAmZielAntwortet) {
   }
   if (f.antwort == 2) {
     // The plain walk had twice the shortcut walk's whiles after the first: the whole stays under
-    // 1.5 times its own steps plus the first while (800 steps of this clock).
-    EXPECT_LT(kurz_gemacht + schlicht_gemacht, 1.5 * static_cast<double>(schlicht_gemacht) + 800 + 16);
+    // 1.5 times its own steps plus the first while (a reading of this clock a millisecond), and
+    // the one reading interval by which a while can run on.
+    const long abstand = leseabstand();
+    const long erster = erster_gang / 1'000'000 * abstand;
+    EXPECT_LT(kurz_gemacht + schlicht_gemacht, 1.5 * static_cast<double>(schlicht_gemacht) + erster + abstand);
   } else {
     // The plain walk's whiles do not grow, so it cannot overshoot the shortcut walk's last one.
     EXPECT_LT(kurz_gemacht + schlicht_gemacht, 3 * kurz_gemacht);
@@ -109,28 +136,13 @@ TEST(Frist, OhneEndeNieVorbei) {
   for (int i = 0; i < 1000; ++i) EXPECT_FALSE(f.vorbei());
 }
 
-// A clock that stands until it is moved, and counts its readings.
-class Stehuhr final : public Uhr {
- public:
-  std::int64_t jetzt() override {
-    ++gelesen;
-    return zeit;
-  }
-  std::int64_t zeit = 0;
-  long gelesen = 0;
-};
-
 // Before its end a deadline is never over, however often asked; once the end has come, it is over
 // within as many asks as lie between two readings of the clock, whatever that interval is.
 TEST(Frist, VorbeiInnerhalbEinesLeseabstands) {
+  const long abstand = leseabstand();
+  ASSERT_LT(abstand, 1'000'000) << "the clock is never read";
   Stehuhr uhr;
   Frist f(uhr, 1'000);
-  const long vorher = uhr.gelesen;
-  long abstand = 0;
-  while (uhr.gelesen == vorher) {
-    ASSERT_FALSE(f.vorbei());
-    ASSERT_LT(++abstand, 1'000'000) << "the clock is never read";
-  }
   for (long i = 0; i < 10 * abstand; ++i) ASSERT_FALSE(f.vorbei());
   uhr.zeit = 1'000;
   long gefragt = 1;
