@@ -108,7 +108,7 @@ std::vector<T> im_kind(F&& lauf, double grenze, int laeufe) {
 // Runs the function once in a child process with a time limit.
 template <class F>
 Messung mit_zeitgrenze(F&& f, double grenze) {
-  const auto m = im_kind<Messung>(
+  const auto gekommen = im_kind<Messung>(
       [&] {
         const double vorher = speicher_mb("VmRSS:");
         Messung m;
@@ -117,7 +117,7 @@ Messung mit_zeitgrenze(F&& f, double grenze) {
         return m;
       },
       grenze, 1);
-  return m.empty() ? Messung{} : m.front();
+  return gekommen.empty() ? Messung{} : gekommen.front();
 }
 
 }  // namespace oberstufe::messen

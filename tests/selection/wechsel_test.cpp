@@ -107,7 +107,7 @@ TEST_P(Abwechselnd, DerErsteAmZielAntwortet) {
   }
   if (f.antwort == 2) {
     // The plain walk had twice the shortcut walk's whiles after the first: the whole stays under
-    // 1.5 times its own steps plus the first while (a reading of this clock a millisecond), and
+    // 1.5 times its own steps plus the first while (this clock moves a millisecond a reading), and
     // the one reading interval by which a while can run on.
     const long abstand = leseabstand();
     const long erster = erster_gang / 1'000'000 * abstand;
